@@ -1,0 +1,53 @@
+// piekarnia: the game on our emulated PC, in a window or headless.
+#include <cstdio>
+#include <memory>
+
+#include "platform/host/headless_host.h"
+#include "platform/host/sdl_host.h"
+#include "platform/machine.h"
+#include "platform/options.h"
+#include "platform/run.h"
+#include "platform/stop.h"
+#include "shell/program.h"
+
+int main(int argc, char** argv) {
+  platform::Options options;
+  try {
+    options = platform::ParseOptions(argc, argv);
+  } catch (const platform::UsageError& e) {
+    std::fprintf(stderr, "piekarnia: %s\nTry 'piekarnia --help'.\n", e.what());
+    return 2;
+  }
+  if (options.show_help) {
+    std::fputs(platform::HelpText().c_str(), stdout);
+    return 0;
+  }
+  if (options.show_version) {
+    std::puts("piekarnia 1.0");
+    return 0;
+  }
+
+  std::unique_ptr<host::Host> host;
+  try {
+    host = options.headless ? host::MakeHeadlessHost(options) : host::MakeSdlHost(options);
+  } catch (const platform::FatalError& e) {
+    std::fprintf(stderr, "piekarnia: %s\n", e.what());
+    return 1;
+  } catch (const platform::UsageError& e) {
+    std::fprintf(stderr, "piekarnia: %s\n", e.what());
+    return 2;
+  }
+
+  std::unique_ptr<platform::Machine> machine;
+  try {
+    machine = std::make_unique<platform::Machine>(options, *host);
+  } catch (const platform::UsageError& e) {
+    std::fprintf(stderr, "piekarnia: %s\n", e.what());
+    return 2;
+  } catch (const platform::FatalError& e) {
+    std::fprintf(stderr, "piekarnia: %s\n", e.what());
+    host->ShowFatal(e.what());
+    return 1;
+  }
+  return platform::RunToEnd(*machine, *host, [&] { game::RunProgram(*machine); });
+}

@@ -1,0 +1,22 @@
+// The PC system timer as DOS programs see it: ticks since midnight, 18.2 per second.
+#pragma once
+
+#include <cstdint>
+
+namespace dos {
+
+// One tick of the PIT channel 0 at its default divisor: 65536 / 1193180 s.
+inline constexpr double kSecondsPerTick = 65536.0 / 1193180.0;
+// The BIOS tick counter wraps to 0 at midnight after this many ticks.
+inline constexpr uint32_t kTicksPerDay = 0x1800B0;
+inline constexpr float kSecondsPerDay = 86400.0f;
+
+// Seconds since midnight for a tick count, as a 32-bit float (what the game stores).
+float TimerSeconds(uint32_t ticks_since_midnight);
+
+// Seconds elapsed from a stored timer reading to now. The timer restarts at 0 at
+// midnight, so a negative difference means the day rolled over and a day is added:
+// steps, music and scenes go on across midnight.
+float SecondsElapsed(float now, float since);
+
+}  // namespace dos

@@ -1,0 +1,40 @@
+// The Sound Blaster at its base port: DSP write port with busy bit, the commands the
+// game uses, the mixer's master volume; playback reads its DMA channel progressively
+// at the programmed rate and hands the samples to the host's audio output.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/host/host.h"
+#include "platform/hw/port_bus.h"
+
+namespace platform {
+class Trace;
+}
+
+namespace hw {
+
+class Dma8237;
+
+class SoundBlaster : public PortDevice {
+ public:
+  SoundBlaster(uint16_t base_port, int dma_channel, Dma8237& dma, host::AudioOut& out,
+               platform::Trace& trace);
+  ~SoundBlaster() override;
+  // Claims base+04h, base+05h, base+0Ch (and the rest of its 16 ports).
+  void Attach(PortBus& bus);
+
+  uint8_t In(uint16_t port) override;
+  void Out(uint16_t port, uint8_t value) override;
+
+  // Plays what is due up to this time (seconds on the host's clock): pulls bytes
+  // through the DMA channel at the programmed rate and writes them, with the master
+  // volume, to the audio output (silence while nothing plays).
+  void Advance(double now_seconds);
+
+ private:
+  struct State;
+  State* s_;
+};
+
+}  // namespace hw
