@@ -1,0 +1,8 @@
+#include "backroom/backroom.h"
+#include "shell/game.h"
+
+namespace game {
+
+void SweepBroom(Game&) {}
+
+}  // namespace game

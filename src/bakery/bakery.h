@@ -1,0 +1,22 @@
+// The bakery's activities: blocks of the game step, each testing its own condition
+// on the world state, and the shared roll-strip helper.
+#pragma once
+
+namespace game {
+struct Game;
+
+// Draws the icons of the rolls left at (5 + 24k, 5); nothing while HeldItem >= 5.
+void DrawRollIcons(Game& g);
+
+void RedrawRollStrip(Game& g);    // roll strip redraw (RollStripDirty)
+void StepOvenFlicker(Game& g);    // the oven's two pictures in turn, room 0
+void UpdateBroomCorner(Game& g);  // broom taken or put back (HeldItem 1 or 3)
+void WalkIntoBakery(Game& g);     // passage walk from the back room
+void RunReturnEvent(Game& g);     // pictures of the first return into the bakery
+void RunOvenSequence(Game& g);    // baking at the oven (BakeRequest)
+void WalkIntoBackRoom(Game& g);   // passage walk into the back room
+void StepCustomerClock(Game& g);
+void StepCustomerVisit(Game& g);  // customers at the window, the first-visit story
+void UpdateRoaches(Game& g);      // the swarm; may run the overrun ending
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#include "bakery/bakery.h"
+#include "shell/game.h"
+
+namespace game {
+
+void UpdateBroomCorner(Game&) {}
+
+}  // namespace game

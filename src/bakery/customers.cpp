@@ -1,0 +1,10 @@
+#include "bakery/bakery.h"
+#include "shell/game.h"
+
+namespace game {
+
+void StepCustomerClock(Game&) {}
+
+void StepCustomerVisit(Game&) {}
+
+}  // namespace game
