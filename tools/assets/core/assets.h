@@ -1,0 +1,129 @@
+// The data generator's common ground: indexed images in the game palette, true-colour
+// canvases drawn with cairo, the file encoders, the manifest of every file the game
+// reads, and the sink that collects generated files.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace assets {
+
+// The transparent colour of every sprite and the colour of the program's text.
+inline constexpr uint8_t kTransparent = 60;
+
+// An 8-bit picture in the game palette.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;  // row by row from the top
+  uint8_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// The game palette as 8-bit RGB (6-bit DAC levels * 255 / 63), 256 entries.
+const std::vector<uint32_t>& PaletteRgb();  // 0xRRGGBB
+
+// A true-colour canvas (cairo ARGB32 image surface) to draw on.
+class Canvas {
+ public:
+  Canvas(int width, int height);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  cairo_t* cr() const { return cr_; }
+  cairo_surface_t* surface() const { return surface_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  int width_, height_;
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+};
+
+enum class Dither { None, Ordered };
+
+struct QuantizeOptions {
+  Dither dither = Dither::None;
+  // Sprites: pixels with alpha below half become kTransparent; opaque pixels never
+  // map to kTransparent. Pictures: alpha is ignored (composited on black).
+  bool sprite = false;
+  // Colours that may be chosen (default: all but the reserved ones 60, 161-250 and
+  // 252-255). Pictures that must paint a reserved colour set it explicitly with
+  // Image::at after quantising, or pass their own list here.
+  std::vector<uint8_t> allowed;
+};
+
+// Nearest palette colour in a perceptual space (CIE Lab), optional ordered dither.
+Image Quantize(const Canvas& canvas, const QuantizeOptions& options = {});
+
+// Text with pango (DejaVu fonts), in the canvas's current source colour; (x, y) is the
+// top-left of the layout. Returns the layout's width and height in pixels.
+struct TextSize {
+  int width, height;
+};
+TextSize DrawText(cairo_t* cr, const std::string& utf8, const std::string& font, double x,
+                  double y);
+
+// --- File encoders. ---
+// PCX v5, 8 bits per pixel, one plane, RLE, bytes per line even, with the 769-byte
+// palette trailer holding the game palette.
+std::vector<uint8_t> EncodePcx(const Image& image);
+// An image block: 16-bit width - 1, 16-bit height - 1, then the pixels.
+std::vector<uint8_t> EncodeImageBlock(const Image& image);
+// A memory-image file: FDh, segment, offset, length, then the data with each frame's
+// image block at its byte offset (the gaps zero).
+struct FrameAt {
+  uint32_t offset;
+  Image image;
+};
+std::vector<uint8_t> EncodeMemoryImage(const std::vector<FrameAt>& frames);
+// Canonical 44-byte WAV header, 8-bit unsigned mono.
+std::vector<uint8_t> EncodeWav(const std::vector<uint8_t>& samples, int rate_hz);
+
+// --- The manifest: every file the game reads. ---
+enum class Kind { Pcx, MemoryImage, Wav };
+enum class Mode { M640x480, M320x200 };
+enum class BankId { Small, Medium, Large };
+
+struct FrameRule {
+  uint32_t offset;      // byte offset in the bank (and in the file's data)
+  uint32_t room;        // bytes the block may use from there
+  int max_width = 0;    // 0: no limit beyond the room
+  int max_height = 0;
+  std::string what;     // what the frame shows
+};
+
+struct Entry {
+  std::string name;     // as the game names it: "dane/tlo.pcx"
+  Kind kind;
+  std::string what;     // what it shows or sounds like
+  // Pictures.
+  Mode mode = Mode::M640x480;
+  int x = 0, y = 0;     // where the game shows it
+  int max_width = 0, max_height = 0;  // 0: up to the screen's edge from (x, y)
+  // Memory images.
+  BankId bank = BankId::Large;
+  uint32_t load_offset = 0;
+  uint32_t bank_room = 0;             // bytes from load_offset to the bank's end
+  std::vector<FrameRule> frames;
+  bool sprite = true;                 // colour 60 is transparent, never opaque
+  // Clips.
+  int rate_hz = 0;                    // the (lowest) rate the game plays it at
+  // Generates the file's bytes.
+  std::function<std::vector<uint8_t>()> make;
+};
+
+// Each group adds its entries; the manifest is their union.
+void AddPictureEntries(std::vector<Entry>& out);   // rooms, screens, sequences, films
+void AddSpriteEntries(std::vector<Entry>& out);    // memory images: hero, creatures, objects
+void AddSoundEntries(std::vector<Entry>& out);     // every clip and the music
+std::vector<Entry> Manifest();
+
+}  // namespace assets
