@@ -269,7 +269,10 @@ void SoundBlaster::Advance(double now_seconds) {
   if (!(elapsed > 0)) return;
   s.last_now = now_seconds;
   const double due = s.sample_fraction + elapsed * s.rate;
-  const double whole = std::floor(due);
+  // A hair of slack so that a step of exactly n samples' time, which floating point
+  // may put a little below n, gives n; the fraction carries the difference, so
+  // nothing drifts.
+  const double whole = std::floor(due + 1e-7);
   s.sample_fraction = due - whole;
   s.Render(static_cast<uint64_t>(whole));
 }
