@@ -1,0 +1,75 @@
+#include "platform/host/headless_host.h"
+
+#include "platform/dos/timer.h"
+#include "platform/host/sdl_resampler.h"
+#include "platform/host/wav_writer.h"
+
+namespace host {
+namespace {
+
+constexpr int kWavRateHz = 44100;
+
+// What the card writes, resampled to the WAV's rate and appended to the file.
+class WavAudio final : public AudioOut {
+ public:
+  explicit WavAudio(const std::filesystem::path& path)
+      : wav_(path, kWavRateHz), resampler_(kWavRateHz) {}
+  ~WavAudio() override {
+    // The last few samples the filter holds belong to the sound too.
+    buffer_.clear();
+    try {
+      resampler_.Flush(buffer_);
+    } catch (...) {
+    }
+    wav_.Append(buffer_);
+    wav_.Close();
+  }
+
+  void Write(std::span<const int16_t> samples, int rate_hz) override {
+    buffer_.clear();
+    resampler_.Put(samples, rate_hz, buffer_);
+    wav_.Append(buffer_);
+  }
+
+ private:
+  WavWriter wav_;
+  Resampler resampler_;
+  std::vector<int16_t> buffer_;
+};
+
+class SilentAudio final : public AudioOut {
+ public:
+  void Write(std::span<const int16_t>, int) override {}
+};
+
+class HeadlessHost final : public Host {
+ public:
+  explicit HeadlessHost(const platform::Options& options) {
+    if (options.wav) {
+      audio_ = std::make_unique<WavAudio>(*options.wav);
+    } else {
+      audio_ = std::make_unique<SilentAudio>();
+    }
+  }
+
+  uint64_t Ticks() override { return ticks_; }
+  double Seconds() override { return static_cast<double>(ticks_) * dos::kSecondsPerTick; }
+  void IdleUntilNextTick() override { ++ticks_; }
+  void PollEvents(std::vector<InputEvent>&) override {}
+  bool PresentDue() override { return true; }
+  void Present(const Frame&) override {}
+  AudioOut& audio() override { return *audio_; }
+  void ShowFatal(std::string_view) override {}
+
+ private:
+  uint64_t ticks_ = 0;
+  std::unique_ptr<AudioOut> audio_;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> MakeHeadlessHost(const platform::Options& options) {
+  return std::make_unique<HeadlessHost>(options);
+}
+
+}  // namespace host

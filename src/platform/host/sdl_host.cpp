@@ -1,0 +1,268 @@
+#include "platform/host/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <string>
+
+#include "platform/dos/timer.h"
+#include "platform/host/frame_pixels.h"
+#include "platform/host/sdl_audio_device.h"
+#include "platform/host/sdl_input.h"
+#include "platform/host/view_rect.h"
+#include "platform/stop.h"
+
+namespace host {
+namespace {
+
+constexpr int kBaseWidth = 640;
+constexpr int kBaseHeight = 480;
+constexpr int kDefaultRefreshHz = 60;
+
+[[noreturn]] void NoWindow(const std::string& why) {
+  throw platform::FatalError("cannot open a window: " + why +
+                             " (use --headless to run without a display)");
+}
+
+// Owns the SDL handles and lets them go in the right order however far the
+// construction got.
+struct Handles {
+  bool video = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* picture = nullptr;    // the frame at its own size
+  SDL_Texture* prescaled = nullptr;  // the frame enlarged by whole factors
+  Handles() = default;
+  Handles(const Handles&) = delete;
+  Handles& operator=(const Handles&) = delete;
+  ~Handles() {
+    if (prescaled) SDL_DestroyTexture(prescaled);
+    if (picture) SDL_DestroyTexture(picture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+};
+
+class SdlHost final : public Host {
+ public:
+  explicit SdlHost(const platform::Options& options);
+
+  uint64_t Ticks() override {
+    return static_cast<uint64_t>(std::floor(Seconds() / dos::kSecondsPerTick));
+  }
+  double Seconds() override {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_count_) / count_per_second_;
+  }
+  void IdleUntilNextTick() override;
+  void PollEvents(std::vector<InputEvent>& out) override;
+  bool PresentDue() override { return Seconds() >= next_present_s_; }
+  void Present(const Frame& frame) override;
+  AudioOut& audio() override { return *audio_; }
+  void ShowFatal(std::string_view message) override {
+    const std::string text(message);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Piekarnia", text.c_str(), sdl_.window);
+  }
+
+ private:
+  void Handle(const SDL_Event& event, std::vector<InputEvent>& out);
+  void ToggleFullscreen();
+  void Capture(bool on);
+  void Draw();
+  bool MakeTextures(int width, int height);
+
+  Handles sdl_;
+  bool mouse_;
+  bool target_textures_ = false;
+  InputTranslator input_;
+  std::unique_ptr<SdlAudioDevice> audio_;
+  uint64_t start_count_ = 0;
+  double count_per_second_ = 1;
+  double refresh_s_ = 1.0 / kDefaultRefreshHz;
+  double next_present_s_ = 0;
+  int frame_w_ = 0, frame_h_ = 0;
+  Prescale prescale_;
+  std::deque<SDL_Event> pending_;  // events taken while waiting, not yet handed out
+  bool redraw_ = false;
+};
+
+SdlHost::SdlHost(const platform::Options& options)
+    : mouse_(!options.no_mouse), input_(!options.no_mouse) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoWindow(SDL_GetError());
+  sdl_.video = true;
+
+  // Twice the size where the desktop has room for it, else the picture's own size.
+  int scale = 1;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * kBaseWidth &&
+      usable.h >= 2 * kBaseHeight) {
+    scale = 2;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  sdl_.window = SDL_CreateWindow("Piekarnia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 kBaseWidth * scale, kBaseHeight * scale, flags);
+  if (sdl_.window == nullptr) NoWindow(SDL_GetError());
+  SDL_SetWindowMinimumSize(sdl_.window, 320, 240);
+
+  sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1,
+                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (sdl_.renderer == nullptr) {
+    sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (sdl_.renderer == nullptr) NoWindow(SDL_GetError());
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdl_.renderer, &info) == 0) {
+    target_textures_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  }
+
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(sdl_.window);
+  if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0) {
+    refresh_s_ = 1.0 / mode.refresh_rate;
+  }
+
+  SDL_SetRenderDrawColor(sdl_.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(sdl_.renderer);
+  SDL_RenderPresent(sdl_.renderer);
+
+  audio_ = std::make_unique<SdlAudioDevice>(!options.no_sound);
+  count_per_second_ = static_cast<double>(SDL_GetPerformanceFrequency());
+  start_count_ = SDL_GetPerformanceCounter();
+  if ((SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_INPUT_FOCUS) != 0) Capture(true);
+}
+
+void SdlHost::IdleUntilNextTick() {
+  if (!pending_.empty() || redraw_) return;
+  const double now = Seconds();
+  const double next_tick = (std::floor(now / dos::kSecondsPerTick) + 1) * dos::kSecondsPerTick;
+  double wait_s = next_tick - now;
+  const double refill_s = audio_->SecondsUntilRefill();
+  if (refill_s >= 0) wait_s = std::min(wait_s, refill_s);
+  const int wait_ms = static_cast<int>(std::ceil(wait_s * 1000));
+  if (wait_ms <= 0) return;
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, wait_ms) == 1) pending_.push_back(event);
+}
+
+void SdlHost::PollEvents(std::vector<InputEvent>& out) {
+  while (!pending_.empty()) {
+    const SDL_Event event = pending_.front();
+    pending_.pop_front();
+    Handle(event, out);
+  }
+  SDL_Event event;
+  while (SDL_PollEvent(&event) == 1) Handle(event, out);
+  if (redraw_) {
+    redraw_ = false;
+    Draw();
+  }
+}
+
+void SdlHost::Handle(const SDL_Event& event, std::vector<InputEvent>& out) {
+  switch (input_.Translate(event, out)) {
+    case HostAction::ToggleFullscreen:
+      ToggleFullscreen();
+      break;
+    case HostAction::FocusGained:
+      Capture(true);
+      break;
+    case HostAction::FocusLost:
+      Capture(false);
+      break;
+    case HostAction::Redraw:
+      redraw_ = true;
+      break;
+    case HostAction::None:
+      break;
+  }
+}
+
+void SdlHost::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(sdl_.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  redraw_ = true;
+}
+
+// The game reads the mouse as relative motion, so the pointer is held in the
+// window while it has the focus and let go when it loses it.
+void SdlHost::Capture(bool on) {
+  if (!mouse_) return;
+  SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+}
+
+bool SdlHost::MakeTextures(int width, int height) {
+  if (sdl_.picture) SDL_DestroyTexture(sdl_.picture);
+  sdl_.picture = SDL_CreateTexture(sdl_.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                   SDL_TEXTUREACCESS_STREAMING, width, height);
+  if (sdl_.picture == nullptr) return false;
+  SDL_SetTextureScaleMode(sdl_.picture, SDL_ScaleModeNearest);
+  frame_w_ = width;
+  frame_h_ = height;
+  prescale_ = {};
+  return true;
+}
+
+void SdlHost::Present(const Frame& frame) {
+  if (frame.pixels == nullptr || frame.dac == nullptr || frame.width <= 0 || frame.height <= 0) {
+    return;
+  }
+  if ((frame.width != frame_w_ || frame.height != frame_h_) &&
+      !MakeTextures(frame.width, frame.height)) {
+    return;
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(sdl_.picture, nullptr, &pixels, &pitch) != 0) return;
+  ConvertFrame(frame, static_cast<uint32_t*>(pixels), pitch);
+  SDL_UnlockTexture(sdl_.picture);
+  Draw();
+}
+
+void SdlHost::Draw() {
+  SDL_SetRenderTarget(sdl_.renderer, nullptr);
+  SDL_SetRenderDrawColor(sdl_.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(sdl_.renderer);
+  int out_w = 0, out_h = 0;
+  if (sdl_.picture != nullptr && SDL_GetRendererOutputSize(sdl_.renderer, &out_w, &out_h) == 0) {
+    const ViewRect box = FitView(out_w, out_h, frame_w_);
+    const SDL_Rect dst{box.x, box.y, box.w, box.h};
+    const Prescale want = PrescaleFor(box, frame_w_, frame_h_);
+    if (want.exact || !target_textures_) {
+      SDL_RenderCopy(sdl_.renderer, sdl_.picture, nullptr, &dst);
+    } else {
+      // Whole-factor enlargement first, then one smooth step down to the box: sharp
+      // pixels of equal size, where a direct nearest-neighbour stretch would make
+      // some rows taller than others.
+      if (sdl_.prescaled == nullptr || !(want == prescale_)) {
+        if (sdl_.prescaled) SDL_DestroyTexture(sdl_.prescaled);
+        sdl_.prescaled = SDL_CreateTexture(sdl_.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, frame_w_ * want.sx,
+                                           frame_h_ * want.sy);
+        if (sdl_.prescaled) SDL_SetTextureScaleMode(sdl_.prescaled, SDL_ScaleModeLinear);
+        prescale_ = want;
+      }
+      if (sdl_.prescaled && SDL_SetRenderTarget(sdl_.renderer, sdl_.prescaled) == 0) {
+        SDL_RenderCopy(sdl_.renderer, sdl_.picture, nullptr, nullptr);
+        SDL_SetRenderTarget(sdl_.renderer, nullptr);
+        SDL_RenderCopy(sdl_.renderer, sdl_.prescaled, nullptr, &dst);
+      } else {
+        SDL_RenderCopy(sdl_.renderer, sdl_.picture, nullptr, &dst);
+      }
+    }
+  }
+  SDL_RenderPresent(sdl_.renderer);
+  // With vsync the present returns at a refresh; the next one is due a refresh
+  // later, a little early so that the game does not miss it by a hair.
+  next_present_s_ = Seconds() + refresh_s_ * 0.9;
+}
+
+}  // namespace
+
+std::unique_ptr<Host> MakeSdlHost(const platform::Options& options) {
+  return std::make_unique<SdlHost>(options);
+}
+
+}  // namespace host

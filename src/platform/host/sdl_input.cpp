@@ -1,0 +1,123 @@
+#include "platform/host/sdl_input.h"
+
+#include <algorithm>
+
+#include "platform/host/sdl_keymap.h"
+
+namespace host {
+namespace {
+
+bool IsShortcut(const SDL_Keysym& key) {
+  if (key.scancode == SDL_SCANCODE_F11) return true;
+  const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+  return enter && (key.mod & KMOD_ALT) != 0;
+}
+
+InputEvent Event(InputEvent::Kind kind) {
+  InputEvent event;
+  event.kind = kind;
+  return event;
+}
+
+InputEvent KeyEvent(InputEvent::Kind kind, dos::KeyCode key) {
+  InputEvent event = Event(kind);
+  event.key = key;
+  return event;
+}
+
+template <typename T>
+bool Remove(std::vector<T>& v, const T& value) {
+  const auto it = std::find(v.begin(), v.end(), value);
+  if (it == v.end()) return false;
+  v.erase(it);
+  return true;
+}
+
+}  // namespace
+
+HostAction InputTranslator::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
+  switch (event.type) {
+    case SDL_QUIT:
+      out.push_back(Event(InputEvent::Kind::Quit));
+      return HostAction::None;
+    case SDL_KEYDOWN:
+      // The keyboard layer repeats held keys itself, on the game's clock.
+      if (event.key.repeat != 0) return HostAction::None;
+      if (IsShortcut(event.key.keysym)) {
+        shortcuts_.push_back(event.key.keysym.scancode);
+        return HostAction::ToggleFullscreen;
+      }
+      KeyDown(event.key, out);
+      return HostAction::None;
+    case SDL_KEYUP:
+      KeyUp(event.key, out);
+      return HostAction::None;
+    case SDL_MOUSEMOTION:
+      if (mouse_ && (event.motion.xrel != 0 || event.motion.yrel != 0)) {
+        InputEvent motion = Event(InputEvent::Kind::MouseMotion);
+        motion.dx = event.motion.xrel;
+        motion.dy = event.motion.yrel;
+        out.push_back(motion);
+      }
+      return HostAction::None;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (!mouse_) return HostAction::None;
+      int button = -1;
+      if (event.button.button == SDL_BUTTON_LEFT) button = 0;
+      if (event.button.button == SDL_BUTTON_RIGHT) button = 1;
+      if (event.button.button == SDL_BUTTON_MIDDLE) button = 2;
+      if (button < 0) return HostAction::None;
+      InputEvent click = Event(InputEvent::Kind::MouseButton);
+      click.button = button;
+      click.down = event.type == SDL_MOUSEBUTTONDOWN;
+      out.push_back(click);
+      return HostAction::None;
+    }
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          return HostAction::FocusGained;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          // Keys let go in another window would never come up: the game would see
+          // them held and repeating for ever.
+          for (const SDL_Scancode code : held_) {
+            if (const auto key = PcKeyFromSdl(code, false)) {
+              out.push_back(KeyEvent(InputEvent::Kind::KeyUp, *key));
+            }
+          }
+          held_.clear();
+          shortcuts_.clear();
+          return HostAction::FocusLost;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+          return HostAction::Redraw;
+        default:
+          return HostAction::None;
+      }
+    default:
+      return HostAction::None;
+  }
+}
+
+void InputTranslator::KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out) {
+  const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+  const auto code = PcKeyFromSdl(key.keysym.scancode, shift);
+  if (!code) return;
+  if (std::find(held_.begin(), held_.end(), key.keysym.scancode) == held_.end()) {
+    held_.push_back(key.keysym.scancode);
+  }
+  out.push_back(KeyEvent(InputEvent::Kind::KeyDown, *code));
+}
+
+void InputTranslator::KeyUp(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out) {
+  if (Remove(shortcuts_, key.keysym.scancode)) return;
+  Remove(held_, key.keysym.scancode);
+  const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+  if (const auto code = PcKeyFromSdl(key.keysym.scancode, shift)) {
+    out.push_back(KeyEvent(InputEvent::Kind::KeyUp, *code));
+  }
+}
+
+}  // namespace host

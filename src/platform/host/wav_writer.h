@@ -1,0 +1,38 @@
+// A canonical 44-byte-header PCM WAV file of 16-bit mono samples, written as it
+// goes; the header's sizes are filled in when the file is closed.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <span>
+
+namespace host {
+
+class WavWriter {
+ public:
+  // Throws platform::FatalError when the file cannot be created.
+  WavWriter(const std::filesystem::path& path, int rate_hz);
+  ~WavWriter();  // closes (see Close)
+  WavWriter(const WavWriter&) = delete;
+  WavWriter& operator=(const WavWriter&) = delete;
+
+  void Append(std::span<const int16_t> samples);
+  // Patches the sizes into the header and closes the file. Reports a failed write
+  // once on stderr (a destructor must not throw). Idempotent.
+  void Close();
+
+  uint64_t samples_written() const { return samples_; }
+
+ private:
+  // The data chunk's size field is 32 bits: samples beyond it are dropped.
+  static constexpr uint64_t kMaxSamples = (0xFFFFFFFFull - 36) / 2;
+
+  std::filesystem::path path_;
+  std::FILE* file_ = nullptr;
+  int rate_hz_ = 0;
+  uint64_t samples_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace host

@@ -1,0 +1,217 @@
+#include "shell/menu.h"
+
+#include <string>
+
+#include "platform/dos/timer.h"
+#include "platform/kit/kit.h"
+#include "platform/kit/rounding.h"
+#include "platform/stop.h"
+#include "platform/trace.h"
+#include "shell/game.h"
+
+namespace game {
+namespace {
+
+const std::string kEnter = "\r";
+
+struct MenuState {
+  float MenuCursor = 3;  // 3 top item .. 0 bottom item
+  float InSettingsMenu = 0;
+  float MenuKeyDelay = 0;
+  float HighlightFalling = 0;
+  float HighlightTimer = 0;
+};
+
+enum class PassEnd { Continue, ShowMainMenu, StartGame };
+
+void Scene(Game& g, const char* name, const char* phase) {
+  g.machine.trace().Emit("scene", {{"name", name}, {"phase", phase}});
+}
+
+void DrawRoll(Game& g, int x, int y) {
+  g.machine.kit().PutSprite(1, 60, x, y, Frame(g.banks, Bank::Small, 0));
+}
+
+void RestoreMenuBackground(Game& g) { g.machine.kit().RestoreRect(1, 0, 168, g.MenuBackground); }
+
+// One roll per volume step. The bar stops at the screen's right edge, so that a
+// hand-edited huge VolumeBar cannot keep the menu drawing forever.
+void DrawVolumeBar(Game& g) {
+  for (int k = 0; 24.0f * k <= g.settings.VolumeBar + 110 && 400 + 24 * k < 640; ++k) {
+    DrawRoll(g, 400 + 24 * k, 400);
+  }
+}
+
+void DrawMarks(Game& g) {
+  if (g.settings.MusicSetting == 0) DrawRoll(g, 500, 300);
+  if (g.settings.SoundOff == 0) DrawRoll(g, 500, 200);
+}
+
+void ApplyVolume(Game& g) {
+  const int volume = kit::RoundToKit(g.settings.VolumeLevel + 6);
+  SetMasterVolume(g.machine, g.driver, volume, volume);
+}
+
+[[noreturn]] void Quit(Game& g) {
+  g.machine.kit().FreeRect(g.MenuBackground);
+  CloseClipChannel(g.machine, g.clips);
+  Scene(g, "menu", "end");
+  throw platform::Stop{0, "menu quit"};
+}
+
+// The Enter actions, in their order, each on the state the earlier ones left.
+PassEnd EnterActions(Game& g, MenuState& s) {
+  auto& key = g.CurrentKey;
+  auto& set = g.settings;
+  auto& kit = g.machine.kit();
+  if (key != kEnter) return PassEnd::Continue;
+  if (SoundEffectsOn(g)) PlayClip(g, "dane/stuk.wav", 11000);
+  if (s.InSettingsMenu == 1 && s.MenuCursor == 3 && set.SoundOff == 0) {
+    RestoreMenuBackground(g);
+    set.SoundOff = 1;
+    DrawVolumeBar(g);
+    if (set.MusicSetting == 0) DrawRoll(g, 500, 300);
+    key.clear();  // so that the next action does not switch it back on
+  }
+  // Any value but 0 counts as off here, so a hand-edited one switches to 0.
+  if (key == kEnter && s.InSettingsMenu == 1 && s.MenuCursor == 3 && set.SoundOff != 0) {
+    set.SoundOff = 0;
+    DrawRoll(g, 500, 200);
+  }
+  if (key == kEnter && s.InSettingsMenu == 1 && s.MenuCursor == 1) {
+    set.VolumeBar += 22;
+    set.VolumeLevel += 1;
+    if (set.VolumeLevel > 5) {
+      set.VolumeLevel = -5;
+      set.VolumeBar = -100;
+      RestoreMenuBackground(g);
+    }
+    DrawVolumeBar(g);
+    ApplyVolume(g);
+    DrawMarks(g);
+  }
+  if (key == kEnter && s.InSettingsMenu == 0 && s.MenuCursor == 2) {
+    key.clear();
+    s.MenuKeyDelay = 10;
+    RestoreMenuBackground(g);
+    DrawVolumeBar(g);
+    s.InSettingsMenu = 1;
+    DrawMarks(g);
+    Scene(g, "settings-menu", "begin");
+  }
+  if (key == kEnter && s.InSettingsMenu == 1 && s.MenuCursor == 2) {
+    // On and off in turn; any other value of a hand-edited file switches music on.
+    set.MusicSetting = set.MusicSetting == 0 ? 20 : 0;
+    RestoreMenuBackground(g);
+    DrawVolumeBar(g);
+    ApplyVolume(g);
+    DrawMarks(g);
+  }
+  if (key == kEnter && s.InSettingsMenu == 0 && s.MenuCursor == 1) {
+    Scene(g, "instructions", "begin");
+    kit.ShowPcx(1, 0, 0, "dane/ins.pcx");
+    // The key that ends the wait stays queued: Enter opens the instructions again.
+    g.machine.WaitForKey();
+    kit.ShowPcx(1, 0, 0, "dane/pocz.pcx");
+    Scene(g, "instructions", "end");
+  }
+  if (key == kEnter && s.InSettingsMenu == 1 && s.MenuCursor == 0) {
+    s.InSettingsMenu = 0;
+    Scene(g, "settings-menu", "end");
+    return PassEnd::ShowMainMenu;
+  }
+  if (key == kEnter && s.InSettingsMenu == 0 && s.MenuCursor == 0) Quit(g);
+  if (key == kEnter && s.InSettingsMenu == 0 && s.MenuCursor == 3) return PassEnd::StartGame;
+  return PassEnd::Continue;
+}
+
+void ArrowKeys(Game& g, MenuState& s) {
+  auto& key = g.CurrentKey;
+  if (key.size() == 1) return;
+  if (!key.empty()) key = key.substr(key.size() - 1);
+  if (key.empty()) return;
+  const auto code = static_cast<unsigned char>(key[0]);
+  if (code != 72 && code != 80) return;
+  if (code == 72 && s.MenuCursor < 3) s.MenuCursor += 1;
+  if (code == 80 && s.MenuCursor > 0) s.MenuCursor -= 1;
+  if (SoundEffectsOn(g)) PlayClip(g, "dane/huk.wav", 11000);
+}
+
+void MenuMusic(Game& g) {
+  auto& w = g.world;
+  const float now = g.machine.Timer();
+  if (!(dos::SecondsElapsed(now, w.MusicTimer) > 2.38f) || g.settings.MusicSetting != 0) return;
+  w.MusicTimer = now;
+  w.MusicTurn += 1;
+  if (w.MusicTurn == 1) PlayClip(g, "dane/muz8.wav", 7420);
+  if (w.MusicTurn > 1) {
+    PlayClip(g, "dane/muz10.wav", 7420);
+    w.MusicTurn = 0;
+  }
+}
+
+uint8_t DacLevel(float level) { return static_cast<uint8_t>(kit::RoundToKit(level) & 63); }
+
+// The chosen item's colour pulses: grey in the main menu, orange in the submenu.
+void Highlight(Game& g, MenuState& s) {
+  const float now = g.machine.Timer();
+  if (!(dos::SecondsElapsed(now, s.HighlightTimer) > 0.01f)) return;
+  s.HighlightTimer = now;
+  auto& pp = g.palettes.PulsePalette;
+  auto& level = g.world.HighlightLevel;
+  const bool main_menu = s.InSettingsMenu == 0;
+  for (int c = 252; c <= 255; ++c) {
+    pp[3 * c] = 47;
+    pp[3 * c + 1] = main_menu ? 47 : 24;
+    pp[3 * c + 2] = main_menu ? 47 : 0;
+  }
+  const int c = 252 + kit::RoundToKit(s.MenuCursor);
+  if (s.HighlightFalling == 0) {
+    level += 10;
+  } else {
+    level -= 10;
+  }
+  if (level > 55) s.HighlightFalling = 1;
+  if (level < 5) s.HighlightFalling = 0;
+  if (level < 30 && s.InSettingsMenu == 1) s.HighlightFalling = 0;
+  if (c >= 252 && c <= 255) {
+    pp[3 * c] = DacLevel(level);
+    pp[3 * c + 1] = main_menu ? DacLevel(level) : DacLevel(level / 2);
+    pp[3 * c + 2] = main_menu ? DacLevel(level) : 0;
+  }
+  g.machine.kit().SetPaletteRange(pp.data(), 252, 255);
+}
+
+PassEnd MenuPass(Game& g, MenuState& s) {
+  if (s.MenuKeyDelay > 0) s.MenuKeyDelay -= 1;
+  // At exactly 1 the key stays as the delay's start left it: empty.
+  if (s.MenuKeyDelay < 1) g.CurrentKey = g.machine.PollKey();
+  if (s.MenuKeyDelay > 1) g.CurrentKey.clear();
+  PassEnd end = EnterActions(g, s);
+  if (end != PassEnd::Continue) return end;
+  ArrowKeys(g, s);
+  MenuMusic(g);
+  Highlight(g, s);
+  return PassEnd::Continue;
+}
+
+}  // namespace
+
+void RunMenu(Game& g) {
+  MenuState s;
+  Scene(g, "menu", "begin");
+  for (;;) {
+    // Every showing of the main menu saves the settings, changed or not.
+    CloseClipChannel(g.machine, g.clips);
+    WriteSettings(g.machine, g.settings);
+    g.machine.kit().ShowPcx(1, 0, 0, "dane/pocz.pcx");
+    s.MenuCursor = 3;
+    s.InSettingsMenu = 0;
+    PassEnd end = PassEnd::Continue;
+    while (end == PassEnd::Continue) end = MenuPass(g, s);
+    if (end == PassEnd::StartGame) break;
+  }
+  Scene(g, "menu", "end");
+}
+
+}  // namespace game
