@@ -20,7 +20,9 @@ namespace game_test {
 namespace {
 
 size_t ValueStart(const std::string& json, std::string_view key) {
-  const std::string needle = "\"" + std::string(key) + "\":";
+  std::string needle(1, '"');
+  needle.append(key);
+  needle.append("\":");
   const size_t at = json.find(needle);
   return at == std::string::npos ? std::string::npos : at + needle.size();
 }

@@ -20,7 +20,9 @@ TEST(GameLoop, OneStepEverySecondTickAlsoAcrossMidnight) {
   EXPECT_EQ(steps.front().tick, 200u);
   for (size_t i = 0; i < steps.size(); ++i) {
     EXPECT_EQ(steps[i].Num("n"), static_cast<double>(i + 1));
-    if (i > 0) EXPECT_EQ(steps[i].tick - steps[i - 1].tick, 2u) << "step " << i + 1;
+    if (i > 0) {
+      EXPECT_EQ(steps[i].tick - steps[i - 1].tick, 2u) << "step " << i + 1;
+    }
   }
   // The bakery's music every 44 ticks (2.4 s) through midnight, in turn.
   std::vector<std::pair<uint64_t, std::string>> music;

@@ -143,7 +143,7 @@ TEST(ApplyStepKey, TakesEnterAndArrowsOnlyAndAnArrowOnce) {
   w.HeroFacing = 3;
   w.RollsUsed = 22;
   for (const char* dropped : {" ", "\x1b", "M"}) {
-    g.CurrentKey = dropped;
+    g.CurrentKey.assign(dropped);
     game::ApplyStepKey(g);  // no closing sequence, no baking, "M" is no arrow
     EXPECT_EQ(w.BakeRequest, 0);
     EXPECT_EQ(w.MoveRequest, 0);
@@ -155,7 +155,7 @@ TEST(ApplyStepKey, TakesEnterAndArrowsOnlyAndAnArrowOnce) {
   w.MoveRequest = 0;
   game::ApplyStepKey(g);
   EXPECT_EQ(w.MoveRequest, 0);
-  g.CurrentKey = "\r";
+  g.CurrentKey.assign(1, '\r');
   w.HeroAction = 10;
   game::ApplyStepKey(g);
   EXPECT_EQ(w.HeroAction, 10);
