@@ -186,9 +186,9 @@ RunResult RunProgram(const RunDir& dir, std::string_view script,
   const auto script_path = dir.path() / "script.txt";
   dir.Write("script.txt", script);
   auto args = BaseArgs(dir, trace);
-  for (std::string a : {"--script", script_path.string().c_str(), "--tail-ticks", "40",
-                        "--max-ticks", "5000"}) {
-    args.push_back(a);
+  const std::string script_arg = script_path.string();
+  for (const char* a : {"--script", script_arg.c_str(), "--tail-ticks", "40", "--max-ticks", "5000"}) {
+    args.emplace_back(a);
   }
   for (auto& a : extra_args) args.push_back(std::move(a));
   const platform::Options options = Parse(args);
