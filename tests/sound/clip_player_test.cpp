@@ -67,8 +67,12 @@ TEST(ClipPlayer, PlaysTheSamplesAfterTheHeaderUpTo32767) {
     auto& rec = rig.Record();
     game::PlayClip(*rig.machine, pl.d, pl.p, "dane/clip.wav", 11000);
     EXPECT_EQ(pl.p.ClipRate, 11000);
-    for (int32_t i = 0; i < c.samples; ++i) ASSERT_EQ(buffer[i], file[44 + i]) << i;
-    if (c.samples < game::kSoundClipBufferBytes) EXPECT_EQ(buffer[c.samples], 0xEE);
+    for (int32_t i = 0; i < c.samples; ++i) {
+      ASSERT_EQ(buffer[i], file[44 + i]) << i;
+    }
+    if (c.samples < game::kSoundClipBufferBytes) {
+      EXPECT_EQ(buffer[c.samples], 0xEE);
+    }
     if (c.samples == 0) {
       EXPECT_TRUE(rec.writes.empty());
       EXPECT_EQ(pl.p.ClipLength, 0);

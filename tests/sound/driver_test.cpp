@@ -25,7 +25,8 @@ TEST(ParseBlasterSetting, ReadsBaseAndChannel) {
       {"A220 I5 D1 H5 P330 T6", 0x220, 1},
       {"a220 d1", 0, 0},                  // upper case only
       {"A220 D1 A240 D3", 0x240, 3},      // a later field overrides
-      {"D5 A2A0", 0x2A0, 5},
+      {"D5 A2B0", 0x2B0, 5},
+      {"A2A0", 0x0, 0},                   // the A inside 2A0 starts a field of its own
       {"A2205 D12", 0x220, 1},            // three digits, one digit
       {"A2", 0x2, 0},                     // cut short: as far as it goes
       {"A22", 0x22, 0},

@@ -75,13 +75,15 @@ inline int CountOf(const std::string& text, const std::string& what) {
 }
 
 struct MachineRig {
-  // blaster: the environment's BLASTER value, nullopt for none.
+  // blaster: the environment's BLASTER value; nullopt for none, which the machine
+  // gives the game only with --no-sound (otherwise it stands in a default card).
   explicit MachineRig(std::optional<std::string> blaster, const std::string& name = "rig")
       : dir(FreshDir(name)), trace_path(dir / "trace.jsonl") {
     if (blaster) {
       setenv("BLASTER", blaster->c_str(), 1);
     } else {
       unsetenv("BLASTER");
+      options.no_sound = true;
     }
     options.headless = true;
     options.dir = dir;

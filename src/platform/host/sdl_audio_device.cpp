@@ -11,9 +11,14 @@ namespace host {
 namespace {
 
 constexpr int kWantedRateHz = 48000;
-constexpr int kWantedChunkSamples = 512;  // about 11 ms at 48 kHz
-constexpr double kTargetSeconds = 0.020;
-constexpr double kHighSeconds = 0.028;
+constexpr int kWantedChunkSamples = 256;  // about 5 ms at 48 kHz
+// The lead kept in the queue. The device takes a whole chunk at a time, so the
+// program may sleep only while more than two chunks are queued (SecondsUntilRefill):
+// the lead is two chunks and a sleep's worth, about 10 ms, so that an idle game
+// wakes about 100 times a second while a sound plays.
+constexpr double kTargetSeconds = 0.021;
+constexpr double kSleepSeconds = 0.010;
+constexpr double kHighSeconds = 0.006;  // above the target
 
 }  // namespace
 
@@ -38,8 +43,10 @@ SdlAudioDevice::SdlAudioDevice(bool enabled) {
   }
   rate_hz_ = have.freq;
   chunk_samples_ = have.samples;
-  target_samples_ = std::max(static_cast<size_t>(rate_hz_ * kTargetSeconds), chunk_samples_ * 3 / 2);
-  high_samples_ = std::max(static_cast<size_t>(rate_hz_ * kHighSeconds), target_samples_ + chunk_samples_ / 2);
+  target_samples_ = std::max(static_cast<size_t>(rate_hz_ * kTargetSeconds),
+                             2 * chunk_samples_ + static_cast<size_t>(rate_hz_ * kSleepSeconds));
+  high_samples_ =
+      target_samples_ + std::max(static_cast<size_t>(rate_hz_ * kHighSeconds), chunk_samples_ / 2);
   resampler_ = std::make_unique<Resampler>(rate_hz_);
   silence_.assign(target_samples_, 0);
   SDL_PauseAudioDevice(device_, 0);
@@ -79,9 +86,10 @@ double SdlAudioDevice::SecondsUntilRefill() const {
   const size_t queued = Queued();
   const uint64_t played = queued_total_ - queued;
   if (played >= audible_end_) return -1;
-  // The device takes a whole chunk at once: refill before less than one is left.
-  const double left = static_cast<double>(queued) - static_cast<double>(chunk_samples_);
-  return std::max(left, 0.0) / rate_hz_;
+  // The device takes its chunks up to one chunk ahead of real time; a sleep that
+  // leaves it two chunks (one taken early, one for the next take) never starves it.
+  const double spare = static_cast<double>(queued) - 2.0 * static_cast<double>(chunk_samples_);
+  return std::max(spare, 0.0) / rate_hz_;
 }
 
 }  // namespace host

@@ -1,5 +1,5 @@
 // The window host's sound: the default SDL audio device, fed through the
-// resampler from the card's rate, with a lead of about 20 ms. Without a device it
+// resampler from the card's rate, with a lead of about 21 ms. Without a device it
 // plays silently and the game does not notice.
 #pragma once
 

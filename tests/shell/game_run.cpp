@@ -1,0 +1,229 @@
+#include "game_run.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/host/headless_host.h"
+#include "platform/kit/kit.h"
+#include "platform/machine.h"
+#include "platform/options.h"
+#include "platform/run.h"
+#include "shell/game.h"
+#include "shell/program.h"
+
+namespace game_test {
+namespace {
+
+size_t ValueStart(const std::string& json, std::string_view key) {
+  std::string needle(1, '"');
+  needle.append(key);
+  needle.append("\":");
+  const size_t at = json.find(needle);
+  return at == std::string::npos ? std::string::npos : at + needle.size();
+}
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string s;
+  for (int v : values) s.push_back(static_cast<char>(v));
+  return s;
+}
+
+// A memory-image file holding one 1x1 image block of the given colour.
+std::string MemoryImage(int colour) {
+  return Bytes({0xFD, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, colour});
+}
+
+// A 1x1 PCX picture, version 5, run-length encoded.
+std::string Pcx() {
+  std::string h(128, '\0');
+  h[0] = 0x0A;
+  h[1] = 5;
+  h[2] = 1;
+  h[3] = 8;
+  h[65] = 1;
+  h[66] = 1;
+  return h + Bytes({0xC1, 7}) + std::string(1, '\x0C') + std::string(768, '\0');
+}
+
+// The canonical 44-byte header and one sample.
+std::string Wav() { return "RIFF" + std::string(40, '\0') + std::string(1, '\x80'); }
+
+std::vector<std::string> BaseArgs(const RunDir& dir, const std::filesystem::path& trace) {
+  return {"piekarnia", "--headless", "--dir", dir.path().string(), "--trace", trace.string(),
+          "--seed", "1"};
+}
+
+platform::Options Parse(const std::vector<std::string>& args) {
+  std::vector<const char*> argv;
+  for (const auto& a : args) argv.push_back(a.c_str());
+  return platform::ParseOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+}  // namespace
+
+bool Event::Has(std::string_view key) const { return ValueStart(json, key) != std::string::npos; }
+
+std::string Event::Str(std::string_view key) const {
+  size_t at = ValueStart(json, key);
+  if (at == std::string::npos || json[at] != '"') return {};
+  std::string out;
+  for (size_t i = at + 1; i < json.size() && json[i] != '"'; ++i) {
+    if (json[i] == '\\' && i + 1 < json.size()) ++i;
+    out.push_back(json[i]);
+  }
+  return out;
+}
+
+double Event::Num(std::string_view key) const {
+  size_t at = ValueStart(json, key);
+  if (at == std::string::npos) return -1e30;
+  if (json.compare(at, 4, "true") == 0) return 1;
+  if (json.compare(at, 5, "false") == 0) return 0;
+  return std::strtod(json.c_str() + at, nullptr);
+}
+
+std::vector<double> Event::Arr(std::string_view key) const {
+  std::vector<double> out;
+  size_t at = ValueStart(json, key);
+  if (at == std::string::npos || json[at] != '[') return out;
+  const char* p = json.c_str() + at + 1;
+  while (*p != ']' && *p != '\0') {
+    char* end = nullptr;
+    out.push_back(std::strtod(p, &end));
+    p = end;
+    if (*p == ',') ++p;
+  }
+  return out;
+}
+
+std::vector<Event> ReadTrace(const std::filesystem::path& path) {
+  std::vector<Event> events;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    Event e;
+    e.json = line;
+    e.ev = e.Str("ev");
+    e.tick = static_cast<uint64_t>(e.Num("tick"));
+    events.push_back(std::move(e));
+  }
+  return events;
+}
+
+std::vector<Event> Only(const std::vector<Event>& events, std::string_view ev,
+                        std::string_view name) {
+  std::vector<Event> out;
+  for (const auto& e : events) {
+    if (e.ev == ev && (name.empty() || e.Str("name") == name)) out.push_back(e);
+  }
+  return out;
+}
+
+int64_t SceneTick(const std::vector<Event>& events, std::string_view name, std::string_view phase,
+                  size_t nth) {
+  for (const auto& e : Only(events, "scene", name)) {
+    if (e.Str("phase") == phase && nth-- == 0) return static_cast<int64_t>(e.tick);
+  }
+  return -1;
+}
+
+std::vector<std::string> HeroFiles() {
+  std::vector<std::string> names{"dane/kuchasz.ani"};
+  for (int i = 1; i <= 9; ++i) names.push_back("dane/kuchasz" + std::to_string(i) + ".ani");
+  for (int i = 10; i <= 56; ++i) {
+    if ((i >= 26 && i <= 33) || i == 51) continue;
+    names.push_back("dane/kuchas" + std::to_string(i) + ".ani");
+  }
+  return names;
+}
+
+RunDir::RunDir(std::string_view dane_dan) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "piekarnia-game-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  dir_ = pattern;
+  std::filesystem::create_directory(dir_ / "dane");
+  int colour = 1;
+  for (const auto& name : HeroFiles()) Write(name, MemoryImage(colour++));
+  for (const char* name : {"dane/INTRO.ani", "dane/karaluch.ani", "dane/bula.obr", "dane/ser.obr"}) {
+    Write(name, MemoryImage(colour++));
+  }
+  for (const char* name : {"WIATR2", "WIATR3", "off", "stuk", "huk", "muz8", "muz10", "muz1",
+                           "muz2", "muz3", "muz4", "krok1", "krok2"}) {
+    Write("dane/" + std::string(name) + ".wav", Wav());
+  }
+  for (const char* name : {"reklama1", "pocz1", "pocz", "ins", "reklama", "reklama2", "tlo",
+                           "blok", "miotla1", "piec", "piec1"}) {
+    Write("dane/" + std::string(name) + ".pcx", Pcx());
+  }
+  Write("dane.dan", dane_dan);
+}
+
+RunDir::~RunDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+void RunDir::Write(std::string_view name, std::string_view bytes) const {
+  std::ofstream out(dir_ / std::string(name), std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string RunDir::Read(std::string_view name) const {
+  std::ifstream in(dir_ / std::string(name), std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+RunResult RunProgram(const RunDir& dir, std::string_view script,
+                     std::vector<std::string> extra_args) {
+  const auto trace = dir.path() / "trace.jsonl";
+  const auto script_path = dir.path() / "script.txt";
+  dir.Write("script.txt", script);
+  auto args = BaseArgs(dir, trace);
+  const std::string script_arg = script_path.string();
+  for (const char* a : {"--script", script_arg.c_str(), "--tail-ticks", "40", "--max-ticks", "5000"}) {
+    args.emplace_back(a);
+  }
+  for (auto& a : extra_args) args.push_back(std::move(a));
+  const platform::Options options = Parse(args);
+  RunResult result;
+  {
+    auto host = host::MakeHeadlessHost(options);
+    platform::Machine machine(options, *host);
+    result.status =
+        platform::RunToEnd(machine, *host, [&] { game::RunProgram(machine); });
+  }
+  result.trace = ReadTrace(trace);
+  for (const auto& e : Only(result.trace, "end")) result.why = e.Str("why");
+  return result;
+}
+
+Bench::Bench(const RunDir& dir, std::vector<std::string> extra_args)
+    : trace_path_(dir.path() / "bench-trace.jsonl") {
+  auto args = BaseArgs(dir, trace_path_);
+  for (auto& a : extra_args) args.push_back(std::move(a));
+  const platform::Options options = Parse(args);
+  host_ = host::MakeHeadlessHost(options);
+  machine_ = std::make_unique<platform::Machine>(options, *host_);
+  game_ = std::make_unique<game::Game>(*machine_);
+  AllocateClipBuffer(*machine_, game_->clips);
+  AllocateBanks(*machine_, game_->banks);
+  machine_->kit().SetMode640x480();
+}
+
+Bench::~Bench() = default;
+
+std::vector<Event> Bench::Finish() {
+  game_.reset();
+  machine_.reset();
+  host_.reset();
+  return ReadTrace(trace_path_);
+}
+
+}  // namespace game_test

@@ -1,0 +1,117 @@
+// Reading and writing "dane.dan".
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <array>
+
+#include "game_run.h"
+#include "platform/stop.h"
+#include "shell/game.h"
+#include "shell/settings.h"
+
+namespace game_test {
+namespace {
+
+std::array<float, 4> Values(const game::Settings& s) {
+  return {s.MusicSetting, s.VolumeLevel, s.SoundOff, s.VolumeBar};
+}
+
+struct GoodFile {
+  const char* text;
+  std::array<float, 4> values;
+};
+
+class ReadsGoodFiles : public testing::TestWithParam<GoodFile> {};
+
+TEST_P(ReadsGoodFiles, AsTheyAre) {
+  RunDir dir(GetParam().text);
+  Bench bench(dir);
+  EXPECT_EQ(Values(game::ReadSettings(bench.machine())), GetParam().values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadsGoodFiles,
+    testing::Values(GoodFile{"0\r\n-2\r\n0\r\n-34\r\n", {0, -2, 0, -34}},
+                    GoodFile{"0,-2,0,-34", {0, -2, 0, -34}},
+                    GoodFile{"  20 \n\n 9\n1\n120", {20, 9, 1, 120}},
+                    GoodFile{"0, 1.5\t0 +7\r\n99\r\n", {0, 1.5f, 0, 7}}));
+
+struct BadFile {
+  const char* text;
+  const char* message;
+};
+
+class RefusesBadFiles : public testing::TestWithParam<BadFile> {};
+
+TEST_P(RefusesBadFiles, WithOneMessageNamingTheLine) {
+  RunDir dir(GetParam().text);
+  Bench bench(dir);
+  try {
+    game::ReadSettings(bench.machine());
+    FAIL() << "read a bad file";
+  } catch (const platform::FatalError& e) {
+    EXPECT_STREQ(e.what(), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusesBadFiles,
+    testing::Values(
+        BadFile{"0\r\n0\r\n", "dane.dan, line 3: expected a number, found the end of the file"},
+        BadFile{"", "dane.dan, line 1: expected a number, found the end of the file"},
+        BadFile{"0\r\nabc\r\n0\r\n0\r\n", "dane.dan, line 2: expected a number, found 'abc'"},
+        BadFile{"0\r\n0\r\n5x\r\n0\r\n", "dane.dan, line 3: expected a number, found '5x'"},
+        BadFile{"nan 0 0 0", "dane.dan, line 1: expected a number, found 'nan'"},
+        BadFile{"0 0 0 1e99",
+                "dane.dan, line 1: expected a number, found '1e99', which is out of range"}));
+
+TEST(ReadSettings, MissingFileIsFatal) {
+  RunDir dir;
+  std::filesystem::remove(dir.path() / "dane.dan");
+  Bench bench(dir);
+  EXPECT_THROW(game::ReadSettings(bench.machine()), platform::FatalError);
+}
+
+TEST(WriteSettings, WholeValuesPlainAndOthersReadBackTheSame) {
+  RunDir dir;
+  {
+    Bench bench(dir);
+    game::WriteSettings(bench.machine(), {0, -2, 0, -34});
+  }
+  EXPECT_EQ(dir.Read("dane.dan"), "0\r\n-2\r\n0\r\n-34\r\n");
+  for (const game::Settings s : {game::Settings{0.1f, -2.75f, 1e-7f, 1e20f},
+                                 game::Settings{-0.0f, 16777216.0f, 3.4e38f, 0.3333333f}}) {
+    Bench bench(dir);
+    game::WriteSettings(bench.machine(), s);
+    const std::string text = dir.Read("dane.dan");
+    EXPECT_EQ(Values(game::ReadSettings(bench.machine())), Values(s)) << text;
+  }
+}
+
+TEST(WriteSettings, AFailedWriteKeepsTheOldFileAndTheGameGoesOn) {
+  RunDir dir("20\r\n0\r\n0\r\n10\r\n");
+  Bench bench(dir);
+  // Root ignores permissions, but not a file size limit: the temporary file cannot be
+  // written, as on a full disk.
+  rlimit old_limit{};
+  getrlimit(RLIMIT_FSIZE, &old_limit);
+  auto old_handler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old_limit;
+  small.rlim_cur = 4;
+  setrlimit(RLIMIT_FSIZE, &small);
+  testing::internal::CaptureStderr();
+  game::WriteSettings(bench.machine(), {0, -5, 1, -100});
+  const std::string err = testing::internal::GetCapturedStderr();
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(dir.Read("dane.dan"), "20\r\n0\r\n0\r\n10\r\n");
+  EXPECT_NE(err.find("dane.dan"), std::string::npos) << err;
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+  // No temporary file is left behind: dane.dan, dane/ and the trace.
+  EXPECT_EQ(files, 3u);
+}
+
+}  // namespace
+}  // namespace game_test
