@@ -1,0 +1,7 @@
+#include "core/assets.h"
+
+namespace assets {
+
+void AddPictureEntries(std::vector<Entry>& /*out*/) {}
+
+}  // namespace assets
