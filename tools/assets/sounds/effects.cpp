@@ -13,6 +13,11 @@ constexpr double kTwoPi = 6.283185307179586;
 
 size_t Count(double rate_hz, double seconds) { return static_cast<size_t>(rate_hz * seconds); }
 
+// Harmonic k of a tone at f_hz, left out when it would pass the usable band and fold back.
+double Harmonic(double phase, int k, double f_hz, double rate_hz) {
+  return k * f_hz < 0.45 * rate_hz ? std::sin(k * phase) : 0.0;
+}
+
 // A sum of decaying sine modes, the sound of a struck body.
 struct Mode {
   double hz, decay_s, level;
@@ -67,12 +72,12 @@ Signal Wind(double rate_hz, double seconds, double low_hz, double high_hz, uint6
   return body;
 }
 
-Signal WoodKnock(double rate_hz, double pitch) {
+Signal WoodKnock(double rate_hz, double pitch, double ring) {
   Signal out = Modes(rate_hz, 0.12,
-                     {{520 * pitch, 0.030, 1.0},
-                      {1270 * pitch, 0.018, 0.6},
-                      {2150 * pitch, 0.010, 0.35},
-                      {3400 * pitch, 0.006, 0.2}});
+                     {{520 * pitch, 0.030 * ring, 1.0},
+                      {1270 * pitch, 0.018 * ring, 0.6},
+                      {2150 * pitch, 0.010 * ring, 0.35},
+                      {3400 * pitch, 0.006 * ring, 0.2}});
   Rng rng(7);
   for (size_t i = 0; i < std::min<size_t>(out.size(), Count(rate_hz, 0.004)); ++i) {
     out[i] += static_cast<float>(0.5 * rng.Bipolar() * (1 - i / (0.004 * rate_hz)));
@@ -126,7 +131,7 @@ Signal ShooSwish(double rate_hz, uint64_t seed) {
       [](double) { return VowelFormants('y'); }, [](double t) { return std::sin(31.4 * t); });
   const size_t at = Count(rate_hz, 0.2);
   for (size_t i = 0; i < vowel.size() && at + i < out.size(); ++i) out[at + i] += 0.5f * vowel[i];
-  Signal k = WoodKnock(rate_hz, 2.2);
+  Signal k = WoodKnock(rate_hz, 2.2, 1.0);
   for (size_t i = 0; i < k.size() / 3 && i < out.size(); ++i) out[i] += 0.4f * k[i];
   return out;
 }
@@ -172,7 +177,7 @@ Signal Squeak(double rate_hz) {
     const double f = 2400 + 1300 * std::sin(3.141592653589793 * t / 0.22) + 120 * std::sin(kTwoPi * 38 * t);
     phase += kTwoPi * f / rate_hz;
     const double g = std::sin(3.141592653589793 * t / 0.22);
-    out[i] = static_cast<float>((std::sin(phase) + 0.15 * std::sin(2 * phase)) * g);
+    out[i] = static_cast<float>((std::sin(phase) + 0.15 * Harmonic(phase, 2, f, rate_hz)) * g);
   }
   return out;
 }
@@ -189,7 +194,7 @@ Signal BirdCry(double rate_hz, uint64_t seed) {
     phase += kTwoPi * f / rate_hz;
     const double buzz = 0.6 + 0.4 * std::sin(kTwoPi * 95 * t);
     const double g = std::min(1.0, t / 0.005) * std::max(0.0, 1 - t / seconds);
-    out[i] = static_cast<float>(g * (buzz * (std::sin(phase) + 0.4 * std::sin(2 * phase)) +
+    out[i] = static_cast<float>(g * (buzz * (std::sin(phase) + 0.4 * Harmonic(phase, 2, f, rate_hz)) +
                                      0.15 * rng.Bipolar()));
   }
   return out;

@@ -7,7 +7,8 @@
 namespace assets {
 
 Signal Wind(double rate_hz, double seconds, double low_hz, double high_hz, uint64_t seed);
-Signal WoodKnock(double rate_hz, double pitch);  // pitch 1: a table knock
+// pitch 1: a table knock; ring 1: its usual length, less for a duller body
+Signal WoodKnock(double rate_hz, double pitch, double ring);
 Signal SoftThud(double rate_hz);
 Signal Splat(double rate_hz, uint64_t seed);
 Signal Swish(double rate_hz, double seconds, uint64_t seed);

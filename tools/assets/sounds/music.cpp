@@ -126,9 +126,12 @@ Signal RenderNote(const Note& note, double rate_hz, uint64_t seed) {
     const double depth = vibrato * std::min(1.0, std::max(0.0, (t - 0.12) / 0.1));
     return f * (1 + depth * std::sin(kTwoPi * 5.5 * t));
   });
+  // Brass dies away slowly on long notes, as a held horn note does.
+  const double fall_s = note.instrument == Instrument::Brass ? 1.4 : 1e9;
   for (size_t i = 0; i < count; ++i) {
-    out[i] *= static_cast<float>(note.level) *
-              HeldEnvelope(static_cast<double>(i) / rate_hz, length, sustain, settle);
+    const double t = static_cast<double>(i) / rate_hz;
+    out[i] *= static_cast<float>(note.level * std::exp(-t / fall_s)) *
+              HeldEnvelope(t, length, sustain, settle);
   }
   return out;
 }

@@ -66,7 +66,7 @@ std::function<std::vector<uint8_t>()> Half(std::vector<Note> (*tune)(double), in
 
 std::function<std::vector<uint8_t>()> Jingle(std::vector<Note> (*score)(), int rate_hz,
                                              uint64_t seed) {
-  return Effect(rate_hz, seed, [=](double rate) { return MixNotes(score(), rate, seed, 0.6); });
+  return Effect(rate_hz, seed, [=](double rate) { return MixNotes(score(), rate, seed, 0.2); });
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ std::vector<SoundClip> SoundClips() {
       {"dane/off.wav", {7200, 7420, 11000, 20000}, "64 samples of silence: cuts what plays",
        Silence},
       {"dane/stuk.wav", {11000}, "a short wooden knock (menu choice)",
-       Effect(11000, 4, [](double r) { return WoodKnock(r, 1.0); })},
+       Effect(11000, 4, [](double r) { return WoodKnock(r, 1.0, 1.0); })},
       {"dane/huk.wav", {11000}, "a soft low thud (menu cursor)",
        Effect(11000, 5, [](double r) { return SoftThud(r); })},
       {"dane/muz8.wav", {7420}, "menu tune, first half (C major jig)",
@@ -100,7 +100,7 @@ std::vector<SoundClip> SoundClips() {
       {"dane/kszyk1.wav", {11000}, "the shop door's bell, two strikes",
        Effect(11000, 15, [](double r) { return DoorBell(r); })},
       {"dane/puk.wav", {11000, 20000}, "a short knock: a coin, or a roll bouncing",
-       Effect(11000, 16, [](double r) { return WoodKnock(r, 1.5); })},
+       Effect(11000, 16, [](double r) { return WoodKnock(r, 0.85, 0.6); })},
       {"dane/bulki.wav", {11000}, "a voice: \"Bułki!\"",
        Effect(11000, 17, Word("Bułki!", "-p 70 -s 150", [](double r) { return SadTwoNote(r); }))},
       {"dane/tort.wav", {11000}, "a cake's wet splat",
