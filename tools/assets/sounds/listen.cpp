@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 
+#include "sounds/listen.h"
 #include "sounds/sound_clips.h"
 #include "sounds/synth.h"
 

@@ -25,8 +25,4 @@ struct MusicPairInfo {
 };
 std::vector<MusicPairInfo> MusicPairs();
 
-// `piekarnia-assets --listen DIR`: every clip at each rate the game plays it, and each
-// music pair joined as the game starts it, as 16-bit 44100 Hz WAVs in DIR.
-int ListenMain(const std::string& dir);
-
 }  // namespace assets
