@@ -11,6 +11,8 @@ namespace {
 constexpr double kFloorY = 232;      // where the back wall meets the floor
 constexpr double kLeftCorner = 262;  // back wall's left and right corners
 constexpr double kRightCorner = 555;
+constexpr char kHintFont[] = "DejaVu Sans Bold 15";
+constexpr double kHintX = 428, kHintY = 28;
 
 // The left wall's floor line runs from the back corner down to the screen's left edge.
 double LeftFloorY(double x) { return kFloorY + (kLeftCorner - x) * (480 - kFloorY) / kLeftCorner; }
@@ -714,6 +716,7 @@ Image RenderBakery(const BakeryState& state) {
     Floor(cr);
     Oven(cr, state.fire);
     Basket(cr, state.rolls);
+    if (!state.rolls) OutlinedText(cr, "Upiecz!", kHintFont, kHintX, kHintY, 62, 62);
     Shelves(cr);
     Passage(cr);
     if (state.block) Block(cr);
@@ -727,7 +730,7 @@ Image RenderBakery(const BakeryState& state) {
 void StampBasketHint(Image& room) {
   Canvas mask(640, 480);
   cairo_set_source_rgb(mask.cr(), 1, 1, 1);
-  DrawText(mask.cr(), "Upiecz!", "DejaVu Sans Bold 15", 428, 28);
+  DrawText(mask.cr(), "Upiecz!", kHintFont, kHintX, kHintY);
   Stamp(room, mask, 255);
 }
 

@@ -1,4 +1,5 @@
 #include "core/assets.h"
+#include "pictures/back_room.h"
 #include "pictures/bakery.h"
 #include "pictures/paint.h"
 
@@ -75,6 +76,8 @@ void AddBakery(std::vector<Entry>& out) {
 
 void AddPictureEntries(std::vector<Entry>& out) {
   AddBakery(out);
+  out.push_back(Pcx("tlo1.pcx", "the back room: storeroom door, mouse holes, cake, passage", 0,
+                    0, 640, 480, [] { return RenderBackRoom({}); }));
 }
 
 }  // namespace assets
