@@ -2,6 +2,7 @@
 #include "pictures/back_room.h"
 #include "pictures/bakery.h"
 #include "pictures/paint.h"
+#include "pictures/screens.h"
 
 namespace assets {
 
@@ -72,9 +73,33 @@ void AddBakery(std::vector<Entry>& out) {
   }
 }
 
+void AddScreens(std::vector<Entry>& out) {
+  out.push_back(Pcx("reklama1.pcx", "opening advertisement of the bakery", 0, 0, 640, 480,
+                    OpeningAdvert));
+  Entry menu = Pcx("pocz.pcx", "title and main menu: Graj, Ustawienia, Instrukcja, Wyjście",
+                   0, 0, 640, 480, TitleMenu);
+  menu.pulsed = {255, 254, 253, 252};
+  menu.pulsed_min_y = kMenuTop;
+  out.push_back(menu);
+  Entry settings = Pcx("pocz1.pcx",
+                       "settings: Efekty dźwiękowe, Muzyka, Głośność, Powrót, mark sockets",
+                       0, kMenuTop, 640, 480 - kMenuTop, SettingsMenu);
+  settings.pulsed = {255, 254, 253, 252};
+  out.push_back(settings);
+  out.push_back(Pcx("ins.pcx", "instructions: goal, keys, mouse, hints", 0, 0, 640, 480,
+                    Instructions));
+  out.push_back(Pcx("kuczy.pcx", "the baker holds up the key between the stunned mice", 0, 0,
+                    640, 480, KeyFound));
+  out.push_back(Pcx("reklama.pcx", "closing advertisement (message in the top-left 320x200)",
+                    0, 0, 640, 480, ClosingAdvert));
+  out.push_back(Pcx("reklama2.pcx", "farewell picture (message in the top-left 320x200)", 0,
+                    0, 640, 480, FarewellAdvert));
+}
+
 }  // namespace
 
 void AddPictureEntries(std::vector<Entry>& out) {
+  AddScreens(out);
   AddBakery(out);
   out.push_back(Pcx("tlo1.pcx", "the back room: storeroom door, mouse holes, cake, passage", 0,
                     0, 640, 480, [] { return RenderBackRoom({}); }));
