@@ -151,6 +151,7 @@ void Planks(cairo_t* cr, double x, double y, double w, double h, double plank_h,
 }
 
 void Roll(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_new_path(cr);
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_scale(cr, rx, ry);
@@ -196,6 +197,13 @@ TextSize OutlinedText(cairo_t* cr, const std::string& utf8, const std::string& f
       if (dx * dx + dy * dy <= 8 || (dx == 3 && dy == 3)) DrawText(cr, utf8, font, x + dx, y + dy);
   Ink(cr, fill);
   return DrawText(cr, utf8, font, x, y);
+}
+
+TextSize CentredText(cairo_t* cr, const std::string& utf8, const std::string& font, double cx,
+                     double y, int fill, int outline) {
+  Canvas probe(8, 8);
+  const TextSize size = DrawText(probe.cr(), utf8, font, 0, 0);
+  return OutlinedText(cr, utf8, font, cx - size.width / 2.0, y, fill, outline);
 }
 
 QuantizeOptions Dithered(float amount) {

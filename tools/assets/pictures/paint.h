@@ -49,6 +49,10 @@ TextSize OutlinedText(cairo_t* cr, const std::string& utf8, const std::string& f
 // Quantising options: ordered 4x4 dither of the given spread, default colours.
 QuantizeOptions Dithered(float amount);
 
+// OutlinedText centred on column `cx`.
+TextSize CentredText(cairo_t* cr, const std::string& utf8, const std::string& font, double cx,
+                     double y, int fill, int outline);
+
 // Renders with `draw` on a w x h canvas and quantises.
 Image Render(int w, int h, const std::function<void(cairo_t*)>& draw,
              const QuantizeOptions& options = {});

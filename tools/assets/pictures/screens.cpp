@@ -13,9 +13,9 @@ namespace {
 // Dark warm backdrop with a thin double frame.
 void Backdrop(cairo_t* cr, double x, double y, double w, double h) {
   cairo_rectangle(cr, x, y, w, h);
-  InkRamp(cr, x, y, x, y + h, {8, 4, 63});
+  InkRamp(cr, x, y, x, y + h, {62, 61, 62});
   cairo_fill(cr);
-  Speckle(cr, x, y, w, h, 14, static_cast<int>(w * h / 300), 101);
+  Speckle(cr, x, y, w, h, 64, static_cast<int>(w * h / 300), 101);
   cairo_rectangle(cr, x + 6.5, y + 6.5, w - 13, h - 13);
   Ink(cr, 96);
   cairo_set_line_width(cr, 2);
@@ -45,7 +45,7 @@ Image Instructions() {
     Backdrop(cr, 0, 0, 640, 480);
     OutlinedText(cr, "Instrukcja", "DejaVu Serif Bold 34", 212, 16, 108, 61);
     Roll(cr, 180, 40, 16, 11);
-    Roll(cr, 462, 40, 16, 11);
+    Roll(cr, 474, 40, 16, 11);
 
     Heading(cr, "Cel gry", 34, 72);
     Lines(cr, 34, 96, 19, "DejaVu Sans 11", 54,
@@ -106,11 +106,11 @@ Image OpeningAdvert() {
     const double heap[][3] = {{250, 300, 30}, {320, 296, 34}, {390, 300, 30},
                               {285, 262, 30}, {355, 262, 30}, {320, 228, 30}};
     for (auto& r : heap) Roll(cr, r[0], r[1], r[2], r[2] * 0.7);
-    OutlinedText(cr, "Piekarnia", "DejaVu Serif Bold 40", 220, 20, 108, 61);
-    OutlinedText(cr, "„Złoty Rogal”", "DejaVu Serif Bold Italic 30", 218, 76, 101, 61);
-    OutlinedText(cr, "Bułki prosto z pieca, codziennie od piątej rano!",
-                 "DejaVu Sans Bold 15", 92, 400, 56, 2);
-    OutlinedText(cr, "Naciśnij dowolny klawisz", "DejaVu Serif Italic 12", 236, 440, 40, 2);
+    CentredText(cr, "Piekarnia", "DejaVu Serif Bold 40", 320, 20, 108, 61);
+    CentredText(cr, "„Złoty Rogal”", "DejaVu Serif Bold Italic 30", 320, 76, 101, 61);
+    CentredText(cr, "Bułki prosto z pieca, codziennie od piątej rano!", "DejaVu Sans Bold 15",
+                320, 400, 56, 2);
+    CentredText(cr, "Naciśnij dowolny klawisz", "DejaVu Serif Italic 12", 320, 440, 40, 2);
   }, Dithered(8));
 }
 
@@ -120,19 +120,19 @@ Image ClosingAdvert() {
   return Render(640, 480, [](cairo_t* cr) {
     Backdrop(cr, 0, 0, 640, 480);
     Backdrop(cr, 0, 0, 320, 200);
-    OutlinedText(cr, "Dziękujemy", "DejaVu Serif Bold 28", 70, 18, 108, 61);
-    OutlinedText(cr, "za wizytę!", "DejaVu Serif Bold 22", 100, 56, 101, 61);
+    CentredText(cr, "Dziękujemy", "DejaVu Serif Bold 26", 160, 20, 108, 61);
+    CentredText(cr, "za wizytę!", "DejaVu Serif Bold 22", 160, 58, 101, 61);
     Roll(cr, 110, 128, 26, 18);
     Roll(cr, 160, 122, 30, 21);
     Roll(cr, 210, 128, 26, 18);
-    OutlinedText(cr, "Wpadnij jutro po świeże bułki.", "DejaVu Sans 10", 66, 160, 54, 2);
+    CentredText(cr, "Wpadnij jutro po świeże bułki.", "DejaVu Sans 10", 160, 160, 54, 2);
     // The rest of the screen: the bakery's offer.
     Baker(cr, 480, 300, 1.6, false);
     Lines(cr, 40, 240, 26, "DejaVu Serif Bold 15", 56,
           {"Nasza oferta:", "  bułki kajzerki", "  chleb razowy na zakwasie",
            "  rogale świętomarcińskie", "  torty na zamówienie"});
-    OutlinedText(cr, "Piekarnia „Złoty Rogal” – smak jak u babci", "DejaVu Serif Italic 14",
-                 120, 420, 106, 2);
+    CentredText(cr, "Piekarnia „Złoty Rogal” – smak jak u babci", "DejaVu Serif Italic 14", 320,
+                420, 106, 2);
   }, Dithered(8));
 }
 
@@ -140,17 +140,17 @@ Image FarewellAdvert() {
   return Render(640, 480, [](cairo_t* cr) {
     Backdrop(cr, 0, 0, 640, 480);
     Backdrop(cr, 0, 0, 320, 200);
-    OutlinedText(cr, "Do zobaczenia!", "DejaVu Serif Bold 24", 56, 20, 108, 61);
+    CentredText(cr, "Do zobaczenia!", "DejaVu Serif Bold 24", 160, 20, 108, 61);
     Baker(cr, 160, 186, 0.95, true);
     Roll(cr, 194, 62, 12, 8);
     for (int k = 0; k < 4; ++k) Star(cr, 60 + k * 68, 84 + (k % 2) * 16, 5, 101, 110);
-    OutlinedText(cr, "Ciepłe bułki czekają.", "DejaVu Sans 10", 30, 170, 54, 2);
+    CentredText(cr, "Ciepłe bułki czekają.", "DejaVu Sans 10", 160, 172, 54, 2);
     // The rest of the screen: a sign-off.
     for (int k = 0; k < 7; ++k) Roll(cr, 380 + (k % 4) * 56, 80 + (k / 4) * 44, 24, 16);
     Lines(cr, 40, 250, 30, "DejaVu Serif Bold 17", 56,
           {"Karaluchy przegonione, myszy ogłuszone,", "magazynek otwarty.",
            "Teraz czas na zasłużony odpoczynek."});
-    OutlinedText(cr, "Naciśnij dowolny klawisz", "DejaVu Serif Italic 12", 236, 440, 40, 2);
+    CentredText(cr, "Naciśnij dowolny klawisz", "DejaVu Serif Italic 12", 320, 440, 40, 2);
   }, Dithered(8));
 }
 
@@ -165,7 +165,7 @@ Image KeyFound() {
     cairo_save(cr);
     cairo_arc(cr, 300, 260, 160, 0, 2 * M_PI);
     cairo_clip(cr);
-    cairo_paint_with_alpha(cr, 0.25);
+    cairo_paint_with_alpha(cr, 0.14);
     cairo_restore(cr);
     Mouse(cr, 170, 318, 2.0, true, false);
     Mouse(cr, 440, 318, 2.0, true, true);
@@ -179,8 +179,14 @@ Image KeyFound() {
       cairo_line_to(cr, 372 + 46 * std::cos(a), 112 + 46 * std::sin(a));
       cairo_stroke(cr);
     }
-    OutlinedText(cr, "Klucz do magazynku!", "DejaVu Serif Bold 30", 150, 380, 108, 61);
-    OutlinedText(cr, "Leżał między ogłuszonymi myszami.", "DejaVu Sans 13", 190, 426, 54, 2);
+    cairo_rectangle(cr, 0, 372, 640, 108);
+    InkRamp(cr, 0, 372, 0, 480, {62, 2});
+    cairo_fill(cr);
+    Ink(cr, 96);
+    cairo_rectangle(cr, 0, 372, 640, 2);
+    cairo_fill(cr);
+    CentredText(cr, "Klucz do magazynku!", "DejaVu Serif Bold 30", 320, 384, 108, 61);
+    CentredText(cr, "Leżał między ogłuszonymi myszami.", "DejaVu Sans 13", 320, 432, 54, 2);
   }, Dithered(6));
 }
 
