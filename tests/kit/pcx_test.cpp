@@ -7,13 +7,13 @@
 namespace kit_test {
 namespace {
 
-struct PcxSpec {
+struct PcxLayout {
   int xmin = 0, ymin = 0, xmax = 0, ymax = 0;
   int bytes_per_line = 0;
   uint8_t marker = 0x0A, version = 5, encoding = 1;
 };
 
-std::vector<uint8_t> Pcx(const PcxSpec& s, const std::vector<uint8_t>& body) {
+std::vector<uint8_t> Pcx(const PcxLayout& s, const std::vector<uint8_t>& body) {
   std::vector<uint8_t> f(128, 0);
   f[0] = s.marker, f[1] = s.version, f[2] = s.encoding, f[3] = 8;
   auto word = [&](size_t at, int v) {
@@ -86,8 +86,8 @@ TEST_F(PcxTest, RefusedFilesDrawNothing) {
     const char* what;
     std::vector<uint8_t> file;
   };
-  PcxSpec ok{0, 0, 3, 3, 4};
-  PcxSpec bad_marker = ok, bad_version = ok, bad_encoding = ok, narrow_line = ok, x_back = ok,
+  PcxLayout ok{0, 0, 3, 3, 4};
+  PcxLayout bad_marker = ok, bad_version = ok, bad_encoding = ok, narrow_line = ok, x_back = ok,
           y_back = ok;
   bad_marker.marker = 0x0B;
   bad_version.version = 3;
