@@ -102,7 +102,8 @@ struct MachineRig {
   }
   void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) const {
     std::ofstream out(dir / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
 
   std::filesystem::path dir;
