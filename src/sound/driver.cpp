@@ -100,7 +100,7 @@ void DmaPlay(platform::Machine& m, SoundDriver& d, int32_t& segment, int32_t& of
       d.channel_message_shown = true;
       m.Print(kChannelMessage);
     } else {
-      m.trace().Emit("message", {{"text", kChannelMessage}});
+      m.trace().Emit("message", {{"s", kChannelMessage}});
     }
     return;
   }

@@ -1,5 +1,6 @@
 // Whole pages drawn by a few scenes, compared with stored hashes. Run with
-// PIEKARNIA_UPDATE_GOLDEN=1 to write the current hashes into golden_pages.txt.
+// PIEKARNIA_UPDATE_GOLDEN=1 to write the current hashes into golden_pages.txt, and
+// with PIEKARNIA_GOLDEN_DUMP=DIR to write each page as DIR/NAME.ppm to look at.
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <sstream>
 
 #include "kit_fixture.h"
+#include "platform/kit/frame_rgb.h"
 
 #ifndef KIT_GOLDEN_FILE
 #error "KIT_GOLDEN_FILE must name the golden table"
@@ -31,7 +33,20 @@ std::string Hex(uint64_t v) {
 
 class GoldenTest : public KitTest {
  protected:
+  void Dump(const std::string& name) {
+    const char* dir = std::getenv("PIEKARNIA_GOLDEN_DUMP");
+    if (!dir) return;
+    const host::Frame f = kit_.ShownFrame();
+    std::vector<uint32_t> rgb(static_cast<size_t>(f.width) * f.height);
+    kit::FrameToRgb(f, rgb.data());
+    std::ofstream out(std::string(dir) + "/" + name + ".ppm", std::ios::binary);
+    out << "P6\n" << f.width << ' ' << f.height << "\n255\n";
+    for (uint32_t p : rgb)
+      out.put(static_cast<char>(p >> 16)).put(static_cast<char>(p >> 8)).put(static_cast<char>(p));
+  }
+
   void Check(const std::string& name, int page) {
+    Dump(name);
     const std::string got = Hex(PageHash(kit_, page));
     auto table = ReadGolden();
     if (const char* u = std::getenv("PIEKARNIA_UPDATE_GOLDEN"); u && std::string(u) == "1") {
@@ -40,13 +55,15 @@ class GoldenTest : public KitTest {
       for (const auto& [n, h] : table) out << n << ' ' << h << '\n';
       return;
     }
-    ASSERT_TRUE(table.count(name)) << "no golden hash for " << name << " (run with PIEKARNIA_UPDATE_GOLDEN=1)";
+    ASSERT_TRUE(table.count(name))
+        << "no golden hash for " << name << " (run with PIEKARNIA_UPDATE_GOLDEN=1)";
     EXPECT_EQ(got, table[name]) << name;
   }
 };
 
 TEST_F(GoldenTest, TextAndShapes640) {
-  kit_.DrawText(1, 60, 0, "Piekarnia: ABCXYZ abcxyz 0123456789 !?.,;:'\"()[]{}<>/\\|@#$%^&*-+=_~`", 0, 0);
+  kit_.DrawText(1, 60, 0, "Piekarnia: ABCXYZ abcxyz 0123456789 !?.,;:'\"()[]{}<>/\\|@#$%^&*-+=_~`",
+                0, 0);
   kit_.DrawText(1, 15, 1, "Masz klucz do magazynku. Zażółć gęślą jaźń", 4, 20);
   for (int a = 0; a < 360; a += 15) {
     const double r = a * 3.14159265358979 / 180.0;

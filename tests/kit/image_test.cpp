@@ -57,11 +57,13 @@ TEST_F(ImageTest, ResizeIsNearestNeighbour) {
   const auto r = ReadBlock(kTarget);
   EXPECT_EQ(r.w, 4);
   EXPECT_EQ(r.h, 3);
-  EXPECT_EQ(r.pixels, (std::vector<uint8_t>{1, 1, 2, 2, 1, 1, 2, 2, 3, 3, 4, 4}));
-  // Shrinking 6 x 1 to 3 x 1 takes every other pixel, from the centres.
+  // Each target pixel's centre falls on the source: the middle row's centre lies at
+  // source row 1.0, the top of the second row.
+  EXPECT_EQ(r.pixels, (std::vector<uint8_t>{1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 4, 4}));
+  // Shrinking 6 x 1 to 3 x 1: centres at source columns 1, 3 and 5.
   Block(kSource, 6, 1, {1, 2, 3, 4, 5, 6});
   kit_.ResizeImage(3, 1, {kSource, 10}, {kTarget, 100});
-  EXPECT_EQ(ReadBlock(kTarget).pixels, (std::vector<uint8_t>{1, 3, 5}));
+  EXPECT_EQ(ReadBlock(kTarget).pixels, (std::vector<uint8_t>{2, 4, 6}));
 }
 
 TEST_F(ImageTest, ResizeGivesTheEmptyHeaderWhenItCannot) {
@@ -95,12 +97,9 @@ TEST_F(ImageTest, RotateQuarterTurnsAreExactAndClockwise) {
     int w, h;
     std::vector<uint8_t> pixels;
   };
-  const Case cases[] = {{0, 3, 2, {1, 2, 3, 4, 5, 6}},
-                        {90, 2, 3, {4, 1, 5, 2, 6, 3}},
-                        {180, 3, 2, {6, 5, 4, 3, 2, 1}},
-                        {270, 2, 3, {3, 6, 2, 5, 1, 4}},
-                        {-90, 2, 3, {3, 6, 2, 5, 1, 4}},
-                        {360, 3, 2, {1, 2, 3, 4, 5, 6}},
+  const Case cases[] = {{0, 3, 2, {1, 2, 3, 4, 5, 6}},   {90, 2, 3, {4, 1, 5, 2, 6, 3}},
+                        {180, 3, 2, {6, 5, 4, 3, 2, 1}}, {270, 2, 3, {3, 6, 2, 5, 1, 4}},
+                        {-90, 2, 3, {3, 6, 2, 5, 1, 4}}, {360, 3, 2, {1, 2, 3, 4, 5, 6}},
                         {450, 2, 3, {4, 1, 5, 2, 6, 3}}};
   for (const auto& c : cases) {
     kit_.RotateImage(c.degrees, 60, {kSource, 10}, {kTarget, 100});

@@ -75,13 +75,15 @@ inline int CountOf(const std::string& text, const std::string& what) {
 }
 
 struct MachineRig {
-  // blaster: the environment's BLASTER value, nullopt for none.
+  // blaster: the environment's BLASTER value; nullopt for none, which the machine
+  // gives the game only with --no-sound (otherwise it stands in a default card).
   explicit MachineRig(std::optional<std::string> blaster, const std::string& name = "rig")
       : dir(FreshDir(name)), trace_path(dir / "trace.jsonl") {
     if (blaster) {
       setenv("BLASTER", blaster->c_str(), 1);
     } else {
       unsetenv("BLASTER");
+      options.no_sound = true;
     }
     options.headless = true;
     options.dir = dir;
@@ -100,7 +102,8 @@ struct MachineRig {
   }
   void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) const {
     std::ofstream out(dir / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
 
   std::filesystem::path dir;

@@ -16,6 +16,7 @@ class WavAudio final : public AudioOut {
       : wav_(path, kWavRateHz), resampler_(kWavRateHz) {}
   ~WavAudio() override {
     // The last few samples the filter holds belong to the sound too.
+    buffer_.clear();
     try {
       resampler_.Flush(buffer_);
     } catch (...) {

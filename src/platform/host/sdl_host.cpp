@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <string>
 
@@ -72,6 +73,8 @@ class SdlHost final : public Host {
   void Capture(bool on);
   void Draw();
   bool MakeTextures(int width, int height);
+  bool SameAsShown(const Frame& frame) const;
+  void KeepShown(const Frame& frame);
 
   Handles sdl_;
   bool mouse_;
@@ -84,6 +87,8 @@ class SdlHost final : public Host {
   double next_present_s_ = 0;
   int frame_w_ = 0, frame_h_ = 0;
   Prescale prescale_;
+  std::vector<uint8_t> shown_pixels_;  // the picture last shown, to skip repeats
+  std::vector<uint8_t> shown_dac_;
   std::deque<SDL_Event> pending_;  // events taken while waiting, not yet handed out
   bool redraw_ = false;
 };
@@ -138,10 +143,12 @@ void SdlHost::IdleUntilNextTick() {
   if (!pending_.empty() || redraw_) return;
   const double now = Seconds();
   const double next_tick = (std::floor(now / dos::kSecondsPerTick) + 1) * dos::kSecondsPerTick;
-  double wait_s = next_tick - now;
+  // Up to the tick boundary, not a hair before it: a wake just short of it would
+  // only bring the game back to idle again at once.
+  int wait_ms = static_cast<int>(std::ceil((next_tick - now) * 1000));
   const double refill_s = audio_->SecondsUntilRefill();
-  if (refill_s >= 0) wait_s = std::min(wait_s, refill_s);
-  const int wait_ms = static_cast<int>(std::ceil(wait_s * 1000));
+  // Never past the moment the audio must be refilled.
+  if (refill_s >= 0) wait_ms = std::min(wait_ms, static_cast<int>(std::floor(refill_s * 1000)));
   if (wait_ms <= 0) return;
   SDL_Event event;
   if (SDL_WaitEventTimeout(&event, wait_ms) == 1) pending_.push_back(event);
@@ -202,6 +209,7 @@ bool SdlHost::MakeTextures(int width, int height) {
   frame_w_ = width;
   frame_h_ = height;
   prescale_ = {};
+  shown_dac_.clear();  // nothing of this size shown yet
   return true;
 }
 
@@ -213,12 +221,40 @@ void SdlHost::Present(const Frame& frame) {
       !MakeTextures(frame.width, frame.height)) {
     return;
   }
+  // Showing a picture costs far more than comparing it: a game that marks the page
+  // changed without changing it costs nothing here.
+  if (SameAsShown(frame)) return;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(sdl_.picture, nullptr, &pixels, &pitch) != 0) return;
   ConvertFrame(frame, static_cast<uint32_t*>(pixels), pitch);
   SDL_UnlockTexture(sdl_.picture);
+  KeepShown(frame);
   Draw();
+}
+
+bool SdlHost::SameAsShown(const Frame& frame) const {
+  if (shown_dac_.empty() || std::memcmp(shown_dac_.data(), frame.dac, shown_dac_.size()) != 0) {
+    return false;
+  }
+  for (int y = 0; y < frame.height; ++y) {
+    if (std::memcmp(shown_pixels_.data() + static_cast<size_t>(y) * frame.width,
+                    frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch,
+                    static_cast<size_t>(frame.width)) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void SdlHost::KeepShown(const Frame& frame) {
+  shown_dac_.assign(frame.dac, frame.dac + 768);
+  shown_pixels_.resize(static_cast<size_t>(frame.width) * frame.height);
+  for (int y = 0; y < frame.height; ++y) {
+    std::memcpy(shown_pixels_.data() + static_cast<size_t>(y) * frame.width,
+                frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch,
+                static_cast<size_t>(frame.width));
+  }
 }
 
 void SdlHost::Draw() {

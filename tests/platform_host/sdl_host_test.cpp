@@ -1,0 +1,177 @@
+// The window host on SDL's offscreen ("dummy") display: needs no screen and no
+// sound device, so it runs under CI too.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/host/sdl_host.h"
+#include "platform/stop.h"
+
+namespace host {
+namespace {
+
+class SdlHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+
+  std::unique_ptr<Host> Open(const platform::Options& options = {}) {
+    try {
+      return MakeSdlHost(options);
+    } catch (const platform::FatalError& e) {
+      ADD_FAILURE() << e.what();
+      return nullptr;
+    }
+  }
+
+  // The host's window: the test looks at it from outside, as a user would.
+  static SDL_Window* TheWindow() {
+    for (Uint32 id = 1; id < 1000; ++id) {
+      if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+    }
+    return nullptr;
+  }
+
+  static uint32_t PixelAt(int x, int y) {
+    SDL_Renderer* renderer = SDL_GetRenderer(TheWindow());
+    uint32_t pixel = 0;
+    const SDL_Rect r{x, y, 1, 1};
+    SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    return pixel | 0xFF000000u;
+  }
+};
+
+// A picture with colour 1 (red) on its left half and 2 (blue) on its right, except
+// its top row, which is colour 3 (white).
+struct TestPicture {
+  TestPicture(int w, int h) : pixels(static_cast<size_t>(w) * h), dac(768, 0) {
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) pixels[y * w + x] = y == 0 ? 3 : x < w / 2 ? 1 : 2;
+    }
+    dac[3] = 63;
+    dac[8] = 63;
+    dac[9] = dac[10] = dac[11] = 63;
+    frame = Frame{pixels.data(), w, h, w, dac.data()};
+  }
+  std::vector<uint8_t> pixels;
+  std::vector<uint8_t> dac;
+  Frame frame;
+};
+
+constexpr uint32_t kRed = 0xFFFF0000u, kBlue = 0xFF0000FFu, kWhite = 0xFFFFFFFFu,
+                   kBlack = 0xFF000000u;
+
+TEST_F(SdlHostTest, WindowIsTitledAndShowsTheFullPicture) {
+  auto host = Open();
+  ASSERT_TRUE(host);
+  ASSERT_NE(TheWindow(), nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(TheWindow()), "Piekarnia");
+  int w = 0, h = 0;
+  SDL_GetWindowSize(TheWindow(), &w, &h);
+  SDL_SetWindowSize(TheWindow(), 640, 480);
+  std::vector<InputEvent> events;
+  host->PollEvents(events);
+  TestPicture picture(640, 480);
+  host->Present(picture.frame);
+  EXPECT_EQ(PixelAt(0, 0), kWhite);
+  EXPECT_EQ(PixelAt(639, 0), kWhite);
+  EXPECT_EQ(PixelAt(0, 1), kRed);
+  EXPECT_EQ(PixelAt(319, 479), kRed);
+  EXPECT_EQ(PixelAt(320, 1), kBlue);
+  EXPECT_EQ(PixelAt(639, 479), kBlue);
+}
+
+TEST_F(SdlHostTest, LowResolutionPictureFillsAFourThreeBoxWithBlackBorders) {
+  auto host = Open();
+  ASSERT_TRUE(host);
+  SDL_SetWindowSize(TheWindow(), 800, 480);
+  std::vector<InputEvent> events;
+  host->PollEvents(events);
+  TestPicture picture(320, 200);
+  host->Present(picture.frame);
+  // The box is 640x480 from x = 80: its pixels are 2 wide and 2.4 tall.
+  EXPECT_EQ(PixelAt(79, 240), kBlack);
+  EXPECT_EQ(PixelAt(720, 240), kBlack);
+  EXPECT_EQ(PixelAt(80, 0), kWhite);
+  EXPECT_EQ(PixelAt(80, 4), kRed);
+  EXPECT_EQ(PixelAt(80 + 319, 479), kRed);
+  EXPECT_EQ(PixelAt(80 + 320, 240), kBlue);
+  EXPECT_EQ(PixelAt(719, 479), kBlue);
+}
+
+TEST_F(SdlHostTest, ClosingTheWindowAndKeysArriveAsEvents) {
+  auto host = Open();
+  ASSERT_TRUE(host);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+  SDL_PushEvent(&key);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  host->IdleUntilNextTick();  // wakes for the events and keeps them
+  std::vector<InputEvent> events;
+  host->PollEvents(events);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].kind, InputEvent::Kind::KeyDown);
+  EXPECT_EQ(events[0].key, (dos::KeyCode{27, 0x01}));
+  EXPECT_EQ(events[1].kind, InputEvent::Kind::Quit);
+}
+
+TEST_F(SdlHostTest, ClockCountsTicksOfTheRealTimer) {
+  auto host = Open();
+  ASSERT_TRUE(host);
+  const uint64_t first = host->Ticks();
+  host->IdleUntilNextTick();
+  host->IdleUntilNextTick();
+  EXPECT_GE(host->Ticks(), first);
+  // Ticks and seconds are one clock.
+  const double seconds = host->Seconds();
+  const uint64_t ticks = host->Ticks();
+  EXPECT_LE(static_cast<double>(ticks), seconds * 1193180.0 / 65536.0 + 1e-9);
+  EXPECT_GE(host->Seconds(), seconds);
+}
+
+TEST_F(SdlHostTest, WithoutASoundDeviceItPlaysSilentlyAndSaysSoOnce) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  ::testing::internal::CaptureStderr();
+  auto host = Open();
+  ASSERT_TRUE(host);
+  const std::vector<int16_t> samples(800, 1000);
+  for (int i = 0; i < 3; ++i) host->audio().Write(samples, 8000);
+  host->IdleUntilNextTick();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  const auto first = err.find("playing silently");
+  EXPECT_NE(first, std::string::npos) << err;
+  EXPECT_EQ(err.find("playing silently", first + 1), std::string::npos) << err;
+}
+
+TEST_F(SdlHostTest, NoSoundOpensNoDeviceAndSaysNothing) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  platform::Options options;
+  options.no_sound = true;
+  ::testing::internal::CaptureStderr();
+  auto host = Open(options);
+  ASSERT_TRUE(host);
+  const std::vector<int16_t> samples(800, 1000);
+  host->audio().Write(samples, 8000);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(SdlHostNoDisplay, NoDisplayIsAFatalErrorPointingToHeadless) {
+  setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+  try {
+    auto host = MakeSdlHost(platform::Options{});
+    FAIL() << "opened a window";
+  } catch (const platform::FatalError& e) {
+    EXPECT_NE(std::string(e.what()).find("--headless"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,50 @@
+#include "platform/host/wav_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/stop.h"
+#include "wav_file.h"
+
+namespace host {
+namespace {
+
+std::filesystem::path TempPath(const char* name) {
+  return std::filesystem::path(::testing::TempDir()) / name;
+}
+
+TEST(WavWriter, EmptyFileIsAValidWav) {
+  const auto path = TempPath("empty.wav");
+  { WavWriter wav(path, 44100); }
+  const auto read = host_test::ReadWav(path);
+  EXPECT_EQ(read.rate_hz, 44100);
+  EXPECT_TRUE(read.samples.empty());
+}
+
+TEST(WavWriter, SizesArePatchedAtCloseAndSamplesKeptInOrder) {
+  const auto path = TempPath("samples.wav");
+  WavWriter wav(path, 22050);
+  const std::vector<int16_t> first = {1, -2, 32767};
+  const std::vector<int16_t> second = {-32768, 0};
+  wav.Append(first);
+  wav.Append(second);
+  wav.Close();
+  wav.Close();  // a second close changes nothing
+  const auto read = host_test::ReadWav(path);
+  EXPECT_EQ(read.rate_hz, 22050);
+  EXPECT_EQ(read.samples, (std::vector<int16_t>{1, -2, 32767, -32768, 0}));
+}
+
+TEST(WavWriter, UncreatableFileIsAFatalErrorNamingIt) {
+  const auto path = TempPath("no-such-dir") / "out.wav";
+  try {
+    WavWriter wav(path, 44100);
+    FAIL() << "no error";
+  } catch (const platform::FatalError& e) {
+    EXPECT_NE(std::string(e.what()).find("out.wav"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace host
