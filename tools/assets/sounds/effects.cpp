@@ -218,7 +218,11 @@ Signal OhCry(double rate_hz) {
   const double seconds = 1.6;
   return Sing(
       seconds, rate_hz,
-      [&](double t) { return (330 - 120 * t / seconds) * (1 + 0.02 * std::sin(kTwoPi * 6 * t)); },
+      [&](double t) {
+        // A quick rise to the cry's top, then a long fall with a widening tremble.
+        const double base = t < 0.15 ? 280 + 80 * t / 0.15 : 360 - 160 * (t - 0.15) / (seconds - 0.15);
+        return base * (1 + (0.01 + 0.02 * t / seconds) * std::sin(kTwoPi * 6 * t));
+      },
       [](double) { return VowelFormants('o'); },
       [&](double t) { return std::min(1.0, t / 0.06) * std::min(1.0, (seconds - t) / 0.4); });
 }
