@@ -99,7 +99,7 @@ std::vector<Note> BackRoomTune(double interval_s) {
       "B4:3 C5:1 D5:4 G5:4 | F#5:3 E5:1 D5:4 A4:4 |"
       " C5:3 B4:1 A4:4 E5:4 | D5:3 C5:1 B4:2 A4:2 G4:4",
       Instrument::Lead, 0.5, 0, step, notes);
-  AddAccompaniment("G G G D D D C C C D D G", 4, "B/k . c/h . ", step, notes);
+  AddAccompaniment("G G G D D D C C C D G G", 4, "B/k . c/h . ", step, notes);
   return notes;
 }
 
