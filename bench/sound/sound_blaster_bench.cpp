@@ -42,7 +42,8 @@ struct Rig {
     bus.Out(0x03, count & 0xFF);
     bus.Out(0x03, count >> 8);
     bus.Out(0x0A, 1);
-    for (uint8_t b : {uint8_t{0x40}, tc, uint8_t{0x14}, uint8_t{count & 0xFF}, uint8_t{count >> 8}}) {
+    for (uint8_t b :
+         {uint8_t{0x40}, tc, uint8_t{0x14}, uint8_t{count & 0xFF}, uint8_t{count >> 8}}) {
       bus.Out(0x22C, b);
     }
   }

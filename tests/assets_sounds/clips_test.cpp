@@ -35,20 +35,31 @@ const std::vector<Made>& AllClips() {
 
 TEST(SoundClips, EveryClipTheGamePlaysIsThereOnceWithItsRates) {
   const std::map<std::string, std::vector<int>> expected = {
-      {"dane/WIATR2.wav", {8000}},   {"dane/WIATR3.wav", {7400}},
+      {"dane/WIATR2.wav", {8000}},
+      {"dane/WIATR3.wav", {7400}},
       {"dane/off.wav", {7200, 7420, 11000, 20000}},
-      {"dane/stuk.wav", {11000}},    {"dane/huk.wav", {11000}},
-      {"dane/muz8.wav", {7420}},     {"dane/muz10.wav", {7420}},
-      {"dane/muz1.wav", {5410}},     {"dane/muz2.wav", {5410}},
-      {"dane/muz3.wav", {5410}},     {"dane/muz4.wav", {5410}},
+      {"dane/stuk.wav", {11000}},
+      {"dane/huk.wav", {11000}},
+      {"dane/muz8.wav", {7420}},
+      {"dane/muz10.wav", {7420}},
+      {"dane/muz1.wav", {5410}},
+      {"dane/muz2.wav", {5410}},
+      {"dane/muz3.wav", {5410}},
+      {"dane/muz4.wav", {5410}},
       {"dane/din.wav", {8000, 9000, 10000, 11000}},
-      {"dane/kszyk.wav", {18000}},   {"dane/kszyk1.wav", {11000}},
+      {"dane/kszyk.wav", {18000}},
+      {"dane/kszyk1.wav", {11000}},
       {"dane/puk.wav", {11000, 20000}},
-      {"dane/bulki.wav", {11000}},   {"dane/tort.wav", {11000}},
-      {"dane/miotla.wav", {18000}},  {"dane/krok1.wav", {11000, 18000}},
-      {"dane/krok2.wav", {18000}},   {"dane/hi.wav", {11000}},
-      {"dane/ptak.wav", {11000}},    {"dane/fanfara.wav", {8000}},
-      {"dane/oo.wav", {10000}},      {"dane/koniec.wav", {5410}},
+      {"dane/bulki.wav", {11000}},
+      {"dane/tort.wav", {11000}},
+      {"dane/miotla.wav", {18000}},
+      {"dane/krok1.wav", {11000, 18000}},
+      {"dane/krok2.wav", {18000}},
+      {"dane/hi.wav", {11000}},
+      {"dane/ptak.wav", {11000}},
+      {"dane/fanfara.wav", {8000}},
+      {"dane/oo.wav", {10000}},
+      {"dane/koniec.wav", {5410}},
       {"dane/lu.wav", {18000}}};
   std::map<std::string, std::vector<int>> actual;
   for (const SoundClip& clip : SoundClips()) {
@@ -128,7 +139,8 @@ TEST(SoundClips, SpokenClipsFallBackWithoutEspeak) {
   setenv("PATH", "/nonexistent", 1);
   std::map<std::string, std::vector<uint8_t>> fallback;
   for (const SoundClip& clip : SoundClips()) {
-    if (clip.name == "dane/bulki.wav" || clip.name == "dane/kszyk.wav") fallback[clip.name] = clip.make();
+    if (clip.name == "dane/bulki.wav" || clip.name == "dane/kszyk.wav")
+      fallback[clip.name] = clip.make();
   }
   setenv("PATH", path.c_str(), 1);
   ASSERT_EQ(fallback.size(), 2u);

@@ -1,10 +1,11 @@
+#include "sounds/listen.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
-#include "sounds/listen.h"
 #include "sounds/sound_clips.h"
 
 namespace assets {
@@ -24,8 +25,9 @@ TEST(Listen, WritesEveryClipAtEachRateItIsPlayedAt) {
   ASSERT_EQ(ListenMain(dir.string()), 0);
   size_t expected = MusicPairs().size();
   for (const SoundClip& clip : SoundClips()) expected += clip.rates.size();
-  EXPECT_EQ(static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator())),
-            expected);
+  EXPECT_EQ(
+      static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator())),
+      expected);
   const std::vector<uint8_t> low = Read(dir / "din_8000.wav"), high = Read(dir / "din_11000.wav");
   ASSERT_GT(low.size(), 44u);
   ASSERT_GT(high.size(), 44u);

@@ -1,10 +1,11 @@
+#include "sounds/music.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <complex>
 #include <map>
 
-#include "sounds/music.h"
 #include "sounds/sound_clips.h"
 #include "sounds/synth.h"
 
@@ -90,9 +91,9 @@ TEST(MusicPairs, TailsWrapFromTheEndToTheStart) {
   };
   const size_t tenth = static_cast<size_t>(0.1 * CardRateHz(5410));
   // (Past the first 10 ms, where the low-pass settles from the other half's end.)
-  EXPECT_GT(loud(pair.first, tenth / 10, tenth), 20);  // the tail
+  EXPECT_GT(loud(pair.first, tenth / 10, tenth), 20);                                // the tail
   EXPECT_GT(loud(pair.second, pair.second.size() - tenth, pair.second.size()), 20);  // onset
-  EXPECT_LE(loud(pair.second, 0, tenth), 2);  // only dither
+  EXPECT_LE(loud(pair.second, 0, tenth), 2);                                         // only dither
   EXPECT_LE(loud(pair.first, pair.first.size() - tenth, pair.first.size()), 2);
 }
 

@@ -1,9 +1,10 @@
+#include "sounds/synth.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/assets.h"
-#include "sounds/synth.h"
 #include "sounds/voice.h"
 
 namespace assets {
@@ -13,7 +14,8 @@ constexpr double kPi = 3.141592653589793;
 
 Signal Sine(double hz, double rate_hz, size_t count) {
   Signal s(count);
-  for (size_t i = 0; i < count; ++i) s[i] = static_cast<float>(std::sin(2 * kPi * hz * i / rate_hz));
+  for (size_t i = 0; i < count; ++i)
+    s[i] = static_cast<float>(std::sin(2 * kPi * hz * i / rate_hz));
   return s;
 }
 
@@ -73,10 +75,10 @@ TEST(EncodeWav, OddLengthGetsNoPadByte) {
 
 TEST(ReadPcmWav, ReadsSixteenBitDataOfUnknownLength) {
   // As espeak-ng writes to a pipe: the data size is FFFFFFFFh.
-  std::vector<uint8_t> wav = {'R', 'I', 'F', 'F', 0xFF, 0xFF, 0xFF, 0xFF, 'W', 'A', 'V', 'E',
-                              'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0, 0x22, 0x56, 0, 0,
-                              0x44, 0xAC, 0, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a', 0xFF, 0xFF,
-                              0xFF, 0xFF, 0x00, 0x40, 0x00, 0xC0};
+  std::vector<uint8_t> wav = {'R',  'I',  'F', 'F', 0xFF, 0xFF, 0xFF, 0xFF, 'W',  'A',  'V',  'E',
+                              'f',  'm',  't', ' ', 16,   0,    0,    0,    1,    0,    1,    0,
+                              0x22, 0x56, 0,   0,   0x44, 0xAC, 0,    0,    2,    0,    16,   0,
+                              'd',  'a',  't', 'a', 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x40, 0x00, 0xC0};
   const std::optional<Pcm> pcm = ReadPcmWav(wav);
   ASSERT_TRUE(pcm);
   EXPECT_EQ(pcm->rate_hz, 22050);

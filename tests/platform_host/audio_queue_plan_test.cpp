@@ -29,5 +29,28 @@ TEST(PlanQueue, KeepsTheLeadBetweenTargetAndHigh) {
   }
 }
 
+struct StarveCase {
+  size_t queued;
+  double since_last_take_s;
+  double want_s;
+};
+
+TEST(SecondsUntilStarved, CountsTheTakesTheQueueStillCovers) {
+  constexpr size_t kChunk = 256;
+  constexpr double kPeriod = 0.005;
+  const StarveCase cases[] = {
+      {0, 0.0, 0.005},       // the next take goes short
+      {255, 0.002, 0.003},
+      {256, 0.002, 0.008},   // one full take, the one after goes short
+      {1000, 0.001, 0.019},  // three full takes
+      {512, 0.009, 0.010},   // the next take is overdue: it counts as now
+  };
+  for (const StarveCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.queued << " " << c.since_last_take_s);
+    EXPECT_NEAR(SecondsUntilStarved(c.queued, kChunk, c.since_last_take_s, kPeriod), c.want_s,
+                1e-12);
+  }
+}
+
 }  // namespace
 }  // namespace host

@@ -37,7 +37,8 @@ struct CardRig {
   static constexpr uint16_t kBase = 0x220;
   static constexpr int kChannel = 1;
 
-  explicit CardRig(platform::Trace& t) : trace(t), dma(memory), card(kBase, kChannel, dma, audio, trace) {
+  explicit CardRig(platform::Trace& t)
+      : trace(t), dma(memory), card(kBase, kChannel, dma, audio, trace) {
     dma.Attach(bus);
     card.Attach(bus);
   }
@@ -60,8 +61,7 @@ struct CardRig {
   // A clip of n bytes at linear, played at time constant tc from the DMA channel.
   void Play(uint32_t linear, uint32_t n, uint8_t tc) {
     ProgramDma(linear, static_cast<uint16_t>(n - 1));
-    Dsp({0x40, tc, 0x14, static_cast<uint8_t>((n - 1) & 0xFF),
-         static_cast<uint8_t>((n - 1) >> 8)});
+    Dsp({0x40, tc, 0x14, static_cast<uint8_t>((n - 1) & 0xFF), static_cast<uint8_t>((n - 1) >> 8)});
   }
   void Fill(uint32_t linear, uint32_t n, uint8_t value) {
     std::fill_n(memory.data() + linear, n, value);

@@ -126,11 +126,13 @@ TEST(ClipPlayer, EachStartIsTraced) {
   game::StartClip(*rig.machine, pl.d, pl.p, 11000);
   game::PlayClip(*rig.machine, pl.d, pl.p, "dane/nic.wav", 11000);  // missing: no start
   const std::string trace = rig.FinishTrace();
-  EXPECT_EQ(sound_test::CountOf(trace, "\"clip\""), 2);
-  EXPECT_NE(trace.find("\"dane/puk.wav\""), std::string::npos);
-  EXPECT_NE(trace.find("300"), std::string::npos);
-  EXPECT_NE(trace.find("299"), std::string::npos);
-  EXPECT_EQ(trace.find("dane/nic.wav\""), std::string::npos);
+  EXPECT_EQ(sound_test::CountOf(trace, "\"ev\":\"clip\""), 2);
+  EXPECT_EQ(sound_test::CountOf(
+                trace, "\"ev\":\"clip\",\"name\":\"dane/puk.wav\",\"rate\":20000,\"length\":300}"),
+            1);
+  EXPECT_EQ(sound_test::CountOf(
+                trace, "\"ev\":\"clip\",\"name\":\"dane/puk.wav\",\"rate\":11000,\"length\":299}"),
+            1);
 }
 
 }  // namespace

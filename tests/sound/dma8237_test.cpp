@@ -12,8 +12,8 @@ namespace {
 struct Ports {
   uint16_t address, count, page;
 };
-constexpr Ports kPorts[4] = {{0x00, 0x01, 0x87}, {0x02, 0x03, 0x83}, {0x04, 0x05, 0x81},
-                             {0x06, 0x07, 0x82}};
+constexpr Ports kPorts[4] = {
+    {0x00, 0x01, 0x87}, {0x02, 0x03, 0x83}, {0x04, 0x05, 0x81}, {0x06, 0x07, 0x82}};
 
 class Dma : public ::testing::Test {
  protected:
@@ -62,7 +62,8 @@ TEST_F(Dma, TransfersInPiecesContinueWhereTheyStopped) {
   Program(1, 0x20000, 99);
   std::vector<uint8_t> got(100);
   size_t moved = 0;
-  for (size_t piece : {7u, 1u, 50u, 1000u}) moved += dma.Transfer(1, got.data() + moved, std::min<size_t>(piece, 100 - moved));
+  for (size_t piece : {7u, 1u, 50u, 1000u})
+    moved += dma.Transfer(1, got.data() + moved, std::min<size_t>(piece, 100 - moved));
   EXPECT_EQ(moved, 100u);
   for (uint32_t i = 0; i < 100; ++i) EXPECT_EQ(got[i], At(0x20000 + i)) << i;
   EXPECT_TRUE(dma.TerminalCount(1));

@@ -23,16 +23,16 @@ struct BlasterCase {
 TEST(ParseBlasterSetting, ReadsBaseAndChannel) {
   const BlasterCase cases[] = {
       {"A220 I5 D1 H5 P330 T6", 0x220, 1},
-      {"a220 d1", 0, 0},                  // upper case only
-      {"A220 D1 A240 D3", 0x240, 3},      // a later field overrides
+      {"a220 d1", 0, 0},              // upper case only
+      {"A220 D1 A240 D3", 0x240, 3},  // a later field overrides
       {"D5 A2B0", 0x2B0, 5},
-      {"A2A0", 0x0, 0},                   // the A inside 2A0 starts a field of its own
-      {"A2205 D12", 0x220, 1},            // three digits, one digit
-      {"A2", 0x2, 0},                     // cut short: as far as it goes
+      {"A2A0", 0x0, 0},         // the A inside 2A0 starts a field of its own
+      {"A2205 D12", 0x220, 1},  // three digits, one digit
+      {"A2", 0x2, 0},           // cut short: as far as it goes
       {"A22", 0x22, 0},
       {"A", 0, 0},
       {"A220 D", 0x220, 0},
-      {"AZ20 DX", 0, 0},                  // not digits
+      {"AZ20 DX", 0, 0},  // not digits
       {"A2G0", 0x2, 0},
       {"Aff0", 0xFF0, 0},
       {"T6 P330", 0, 0},
@@ -74,8 +74,8 @@ struct ChannelPorts {
 };
 
 TEST(DmaPlay, ProgramsTheChannelThenTheDsp) {
-  const ChannelPorts ports[4] = {{0x00, 0x01, 0x87}, {0x02, 0x03, 0x83}, {0x04, 0x05, 0x81},
-                                 {0x06, 0x07, 0x82}};
+  const ChannelPorts ports[4] = {
+      {0x00, 0x01, 0x87}, {0x02, 0x03, 0x83}, {0x04, 0x05, 0x81}, {0x06, 0x07, 0x82}};
   for (int ch = 0; ch < 4; ++ch) {
     SCOPED_TRACE(ch);
     MachineRig rig("A220 D1");
@@ -86,10 +86,9 @@ TEST(DmaPlay, ProgramsTheChannelThenTheDsp) {
     // 1234h:0105h is linear 12445h; the count programmed is 999 = 3E7h.
     const ChannelPorts& p = ports[ch];
     const auto c = static_cast<uint8_t>(ch);
-    const Writes want = {{0x0A, 4 + c},     {0x0C, 0},         {0x0B, 0x48 + c},
-                         {p.address, 0x45}, {p.address, 0x24}, {p.page, 0x01},
-                         {p.count, 0xE7},   {p.count, 0x03},   {0x0A, c},
-                         {0x22C, 0x40},     {0x22C, 166},      {0x22C, 0x14},
+    const Writes want = {{0x0A, 4 + c},     {0x0C, 0},      {0x0B, 0x48 + c}, {p.address, 0x45},
+                         {p.address, 0x24}, {p.page, 0x01}, {p.count, 0xE7},  {p.count, 0x03},
+                         {0x0A, c},         {0x22C, 0x40},  {0x22C, 166},     {0x22C, 0x14},
                          {0x22C, 0xE7},     {0x22C, 0x03}};
     EXPECT_EQ(rec.writes, want);
     EXPECT_EQ(length, 999);
@@ -115,9 +114,9 @@ TEST(DmaPlay, OneByteBufferProgramsCountZero) {
 }
 
 TEST(DmaPlay, TimeConstantsOfTheGamesRates) {
-  const std::pair<int32_t, int> cases[] = {{7400, 121}, {8000, 131},  {11000, 166}, {20000, 206},
-                                           {5410, 72},  {7200, 118},  {18000, 201},
-                                           {3000, 0},   {0, 0},       {2000000, 255}};
+  const std::pair<int32_t, int> cases[] = {{7400, 121}, {8000, 131},   {11000, 166}, {20000, 206},
+                                           {5410, 72},  {7200, 118},   {18000, 201}, {3000, 0},
+                                           {0, 0},      {2000000, 255}};
   for (auto [rate_hz, tc] : cases) {
     SCOPED_TRACE(rate_hz);
     MachineRig rig("A220 D1");
@@ -142,7 +141,9 @@ TEST(DmaPlay, ChannelAbove3TouchesNothingAndSaysSoOnceOnStderr) {
   EXPECT_EQ(length, 97);
   EXPECT_TRUE(rec.writes.empty());
   EXPECT_TRUE(rec.reads.empty());
-  EXPECT_EQ(sound_test::CountOf(rig.FinishTrace(), kBadChannel), 3);
+  EXPECT_EQ(sound_test::CountOf(rig.FinishTrace(),
+                                std::string("\"ev\":\"message\",\"s\":\"") + kBadChannel),
+            3);
 }
 
 bool IsDmaPort(uint16_t port) { return port <= 0x0F || (port >= 0x81 && port <= 0x87); }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -57,7 +58,11 @@ class PortRecorder : public hw::PortDevice {
 using Writes = std::vector<std::pair<uint16_t, uint8_t>>;
 
 inline std::filesystem::path FreshDir(const std::string& name) {
-  const auto dir = std::filesystem::path(testing::TempDir()) / ("sound_" + name);
+  // ctest runs every test as its own process, several at once: each gets its own dir.
+  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+  const std::string unique = std::string(test ? test->test_suite_name() : "") + "." +
+                             (test ? test->name() : "") + "." + std::to_string(getpid());
+  const auto dir = std::filesystem::path(testing::TempDir()) / ("sound_" + name + "_" + unique);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "dane");
   return dir;
@@ -102,7 +107,8 @@ struct MachineRig {
   }
   void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) const {
     std::ofstream out(dir / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
 
   std::filesystem::path dir;

@@ -94,8 +94,9 @@ TEST(Playback, ToneComesOutAtTheCardsRateWithItsLengthAndVolume) {
     EXPECT_NEAR(sound_test::PeakOf(loud.sound), 100 * 256, 256);
 
     const Heard soft = PlayAndListen(rate, 6, 1.2);
-    EXPECT_NEAR(static_cast<double>(sound_test::PeakOf(soft.sound)) / sound_test::PeakOf(loud.sound),
-                6.0 / 15, 0.01);
+    EXPECT_NEAR(
+        static_cast<double>(sound_test::PeakOf(soft.sound)) / sound_test::PeakOf(loud.sound),
+        6.0 / 15, 0.01);
     EXPECT_NEAR(FrequencyOf(soft.sound, soft.rate_hz), kToneHz, kToneHz * 0.01);
   }
 }

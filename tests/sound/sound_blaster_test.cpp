@@ -104,9 +104,9 @@ struct LevelCase {
 
 TEST_F(Card, SamplesAreCentredAt128AndScaledByTheMasterVolume) {
   const LevelCase cases[] = {
-      {228, 0xFF, 25600},  {28, 0xFF, -25600}, {128, 0xFF, 0},     {228, 0x88, 13653},
-      {228, 0xF1, 13653},  {228, 0x00, 0},     {255, 0xFF, 32512}, {0, 0xFF, -32768},
-      {228, 0x66, 10240},
+      {228, 0xFF, 25600}, {28, 0xFF, -25600}, {128, 0xFF, 0},
+      {228, 0x88, 13653}, {228, 0xF1, 13653}, {228, 0x00, 0},
+      {255, 0xFF, 32512}, {0, 0xFF, -32768},  {228, 0x66, 10240},
   };
   for (const LevelCase& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.sample) << " " << int(c.master));
@@ -168,9 +168,9 @@ TEST_F(Card, StartsCutsAndSwitchesAreRamped) {
   rig.Fill(kClipA, 300, 255);
   rig.Fill(kClipB, 300, 0);
   rig.Play(kClipA, 300, 206);
-  rig.AdvanceBy(0.005);                // start, then 100 samples of A
-  rig.Play(kClipB, 300, 206);          // cut A off with B
-  rig.AdvanceBy(0.025);                // B, its end and silence
+  rig.AdvanceBy(0.005);        // start, then 100 samples of A
+  rig.Play(kClipB, 300, 206);  // cut A off with B
+  rig.AdvanceBy(0.025);        // B, its end and silence
   const auto& s = rig.audio.samples_;
   EXPECT_EQ(s[50], kFull);
   EXPECT_EQ(s[150], -32768);
@@ -213,17 +213,14 @@ TEST(CardTrace, OtherCommandsAreIgnoredTracedAndKeepTheirOperands) {
     EXPECT_EQ(rig.audio.samples_[50], 25600);
   }
   std::ifstream in(path);
-  std::string line, all;
-  int dsp_events = 0;
+  std::string line;
+  std::vector<std::string> dsp_events;
   while (std::getline(in, line)) {
-    if (line.find("\"dsp\"") != std::string::npos) {
-      ++dsp_events;
-      all += line;
-    }
+    if (line.find("\"ev\":\"dsp\"") != std::string::npos) dsp_events.push_back(line);
   }
-  EXPECT_EQ(dsp_events, 2);
-  EXPECT_NE(all.find("224"), std::string::npos);
-  EXPECT_NE(all.find("225"), std::string::npos);
+  ASSERT_EQ(dsp_events.size(), 2u);
+  EXPECT_NE(dsp_events[0].find("\"ev\":\"dsp\",\"cmd\":224}"), std::string::npos);
+  EXPECT_NE(dsp_events[1].find("\"ev\":\"dsp\",\"cmd\":225}"), std::string::npos);
 }
 
 }  // namespace

@@ -39,29 +39,44 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The entry of dir named `part`: the exact name, else the first (in name order) that
-// matches ignoring case, so that the choice does not depend on the directory order.
-std::optional<fs::path> Child(const fs::path& dir, const std::string& part) {
+// The entries of dir named `part`: the exact name first, then those that match
+// ignoring case, in name order, so that the choice never depends on directory order.
+std::vector<fs::path> Candidates(const fs::path& dir, const std::string& part) {
+  std::vector<fs::path> found;
   std::error_code ec;
   const fs::path exact = dir / part;
-  if (fs::exists(exact, ec)) return exact;
-  std::optional<fs::path> best;
+  if (fs::exists(exact, ec)) found.push_back(exact);
+  std::vector<fs::path> others;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string entry = it->path().filename().string();
-    if (SameIgnoringCase(entry, part) && (!best || entry < best->filename().string())) best = it->path();
+    if (entry != part && SameIgnoringCase(entry, part)) others.push_back(it->path());
   }
-  return best;
+  std::sort(others.begin(), others.end());
+  found.insert(found.end(), others.begin(), others.end());
+  return found;
+}
+
+// The first path that resolves parts[i..] under dir: directories on the way, and a
+// regular file (or, with want_dir, a directory) at the end.
+std::optional<fs::path> Resolve(const fs::path& dir, const std::vector<std::string>& parts, size_t i,
+                                bool want_dir) {
+  if (i == parts.size()) return dir;
+  std::error_code ec;
+  for (const auto& candidate : Candidates(dir, parts[i])) {
+    const bool last = i + 1 == parts.size();
+    if (last && !want_dir) {
+      if (fs::is_regular_file(candidate, ec)) return candidate;
+    } else if (fs::is_directory(candidate, ec)) {
+      if (auto found = Resolve(candidate, parts, i + 1, want_dir)) return found;
+    }
+  }
+  return std::nullopt;
 }
 
 // The directory that holds (or would hold) the file, resolved like Find.
-std::optional<fs::path> ParentDir(const fs::path& run_dir, const std::vector<std::string>& parts) {
-  fs::path dir = run_dir;
-  for (size_t i = 0; i + 1 < parts.size(); ++i) {
-    auto child = Child(dir, parts[i]);
-    if (!child) return std::nullopt;
-    dir = *child;
-  }
-  return dir;
+std::optional<fs::path> ParentDir(const fs::path& run_dir, std::vector<std::string> parts) {
+  parts.pop_back();
+  return Resolve(run_dir, parts, 0, true);
 }
 
 std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
@@ -76,11 +91,7 @@ std::optional<fs::path> Files::Find(std::string_view name) const {
   if (fs::is_regular_file(exact, ec)) return exact;
   const auto parts = Components(name);
   if (parts.empty()) return std::nullopt;
-  auto dir = ParentDir(run_dir_, parts);
-  if (!dir) return std::nullopt;
-  auto file = Child(*dir, parts.back());
-  if (!file || !fs::is_regular_file(*file, ec)) return std::nullopt;
-  return file;
+  return Resolve(run_dir_, parts, 0, false);
 }
 
 std::optional<std::vector<uint8_t>> Files::ReadAll(std::string_view name) const {

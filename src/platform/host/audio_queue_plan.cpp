@@ -18,4 +18,12 @@ QueuePlan PlanQueue(size_t queued, size_t incoming, size_t target, size_t high) 
   return plan;
 }
 
+double SecondsUntilStarved(size_t queued, size_t chunk, double since_last_take_s,
+                           double take_period_s) {
+  if (chunk == 0) return 0;
+  const double next_take_s = std::max(take_period_s - since_last_take_s, 0.0);
+  const auto full_takes = static_cast<double>(queued / chunk);
+  return next_take_s + full_takes * take_period_s;
+}
+
 }  // namespace host

@@ -19,4 +19,10 @@ struct QueuePlan {
 // new samples are skipped down to `target`, so the delay never builds up.
 QueuePlan PlanQueue(size_t queued, size_t incoming, size_t target, size_t high);
 
+// Seconds from now until the device's first take that would find less than a
+// chunk queued: the latest moment to refill. The device takes a chunk every
+// take_period_s, the last one since_last_take_s ago (an overdue take counts as now).
+double SecondsUntilStarved(size_t queued, size_t chunk, double since_last_take_s,
+                           double take_period_s);
+
 }  // namespace host

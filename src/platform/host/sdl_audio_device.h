@@ -1,15 +1,18 @@
-// The window host's sound: the default SDL audio device, fed through the
-// resampler from the card's rate, with a lead of about 21 ms. Without a device it
-// plays silently and the game does not notice.
+// The window host's sound: the default SDL audio device, fed through the cubic
+// resampler from the card's rate and a lock-free ring read by the device's
+// callback, with a lead of about 20 ms. Without a device it plays silently and
+// the game does not notice.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "platform/host/host.h"
-#include "platform/host/sdl_resampler.h"
+#include "platform/host/sample_ring.h"
+#include "platform/host/cubic_resampler.h"
 
 namespace host {
 
@@ -23,27 +26,34 @@ class SdlAudioDevice final : public AudioOut {
 
   void Write(std::span<const int16_t> samples, int rate_hz) override;
 
-  // How long the program may sleep before the queue must be refilled to play on
-  // without a gap; a negative value when nothing audible is queued (a gap in
+  // How long the program may sleep before it must write again for the device to
+  // play on without a gap; negative when nothing audible is waiting (a gap in
   // silence is not heard, so sleeping on costs nothing).
   double SecondsUntilRefill() const;
 
   bool open() const { return device_ != 0; }
 
  private:
-  size_t Queued() const;
-  void Queue(const int16_t* samples, size_t count);
+  // What the device's thread touches.
+  struct Shared {
+    explicit Shared(size_t capacity) : ring(capacity) {}
+    SampleRing ring;
+    std::atomic<uint64_t> takes{0};
+    std::atomic<uint64_t> first_take_count{0};  // performance counter
+    std::atomic<uint64_t> last_take_count{0};
+  };
+  static void Take(void* shared, uint8_t* stream, int len_bytes);
 
   uint32_t device_ = 0;
   int rate_hz_ = 0;
   size_t chunk_samples_ = 0;  // what the device takes at once
   size_t target_samples_ = 0;
   size_t high_samples_ = 0;
-  std::unique_ptr<Resampler> resampler_;
+  double count_per_second_ = 1;
+  std::unique_ptr<Shared> shared_;
+  std::unique_ptr<CubicResampler> resampler_;
   std::vector<int16_t> buffer_;
-  std::vector<int16_t> silence_;
-  uint64_t queued_total_ = 0;   // samples ever queued
-  uint64_t audible_end_ = 0;    // queued_total_ just after the last non-zero sample
+  uint64_t audible_end_ = 0;  // ring position just after the last non-zero sample
 };
 
 }  // namespace host

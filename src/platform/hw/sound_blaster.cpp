@@ -36,10 +36,25 @@ constexpr size_t kChunk = 1024;
 // the card ignores are not taken for commands.
 int OperandCount(uint8_t cmd) {
   switch (cmd) {
-    case 0x10: case 0x38: case 0x40: case 0xE0: case 0xE2: case 0xE4:
+    case 0x10:
+    case 0x38:
+    case 0x40:
+    case 0xE0:
+    case 0xE2:
+    case 0xE4:
       return 1;
-    case 0x14: case 0x16: case 0x17: case 0x24: case 0x41: case 0x42: case 0x48:
-    case 0x74: case 0x75: case 0x76: case 0x77: case 0x80:
+    case 0x14:
+    case 0x16:
+    case 0x17:
+    case 0x24:
+    case 0x41:
+    case 0x42:
+    case 0x48:
+    case 0x74:
+    case 0x75:
+    case 0x76:
+    case 0x77:
+    case 0x80:
       return 2;
     default:
       return (cmd >= 0xB0 && cmd <= 0xCF) ? 3 : 0;
@@ -196,8 +211,8 @@ struct SoundBlaster::State {
   }
 };
 
-SoundBlaster::SoundBlaster(uint16_t base_port, int dma_channel, Dma8237& dma,
-                           host::AudioOut& out, platform::Trace& trace)
+SoundBlaster::SoundBlaster(uint16_t base_port, int dma_channel, Dma8237& dma, host::AudioOut& out,
+                           platform::Trace& trace)
     : s_(new State(base_port, dma_channel, dma, out, trace)) {}
 
 SoundBlaster::~SoundBlaster() { delete s_; }

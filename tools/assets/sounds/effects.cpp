@@ -28,7 +28,8 @@ Signal Modes(double rate_hz, double seconds, const std::vector<Mode>& modes) {
     if (m.hz >= 0.45 * rate_hz) continue;
     for (size_t i = 0; i < out.size(); ++i) {
       const double t = static_cast<double>(i) / rate_hz;
-      out[i] += static_cast<float>(m.level * std::sin(kTwoPi * m.hz * t) * PercEnvelope(t, 0.0008, m.decay_s));
+      out[i] += static_cast<float>(m.level * std::sin(kTwoPi * m.hz * t) *
+                                   PercEnvelope(t, 0.0008, m.decay_s));
     }
   }
   return out;
@@ -66,7 +67,9 @@ Signal Wind(double rate_hz, double seconds, double low_hz, double high_hz, uint6
       swell);
   Signal whistle = ColouredNoise(
       rate_hz, seconds, 9, seed + 1,
-      [&](double t) { return 1.6 * high_hz + 0.3 * high_hz * std::sin(kTwoPi * 0.9 * t) * swell(t); },
+      [&](double t) {
+        return 1.6 * high_hz + 0.3 * high_hz * std::sin(kTwoPi * 0.9 * t) * swell(t);
+      },
       [&](double t) { return 0.5 * swell(t) * swell(t); });
   for (size_t i = 0; i < body.size(); ++i) body[i] += whistle[i];
   return body;
@@ -102,7 +105,9 @@ Signal Splat(double rate_hz, uint64_t seed) {
   const double seconds = 0.38;
   Signal wet = ColouredNoise(
       rate_hz, seconds, 1.1, seed, [&](double t) { return 1800 * std::exp(-t / 0.08) + 300; },
-      [&](double t) { return PercEnvelope(t, 0.003, 0.09) * (1 + 0.5 * std::sin(kTwoPi * 23 * t)); });
+      [&](double t) {
+        return PercEnvelope(t, 0.003, 0.09) * (1 + 0.5 * std::sin(kTwoPi * 23 * t));
+      });
   double phase = 0;
   for (size_t i = 0; i < wet.size(); ++i) {
     const double t = static_cast<double>(i) / rate_hz;
@@ -116,7 +121,9 @@ Signal Swish(double rate_hz, double seconds, uint64_t seed) {
   return ColouredNoise(
       rate_hz, seconds, 1.6, seed,
       [&](double t) { return 1200 + 3800 * std::sin(3.141592653589793 * t / seconds); },
-      [&](double t) { return std::pow(std::sin(3.141592653589793 * std::pow(t / seconds, 0.6)), 2); });
+      [&](double t) {
+        return std::pow(std::sin(3.141592653589793 * std::pow(t / seconds, 0.6)), 2);
+      });
 }
 
 Signal ShooSwish(double rate_hz, uint64_t seed) {
@@ -140,10 +147,12 @@ Signal DoorBell(double rate_hz) {
   // Two strikes of a small shop bell; inharmonic partials ring at different lengths.
   Signal out(Count(rate_hz, 0.7), 0.0f);
   for (double strike : {0.0, 0.13}) {
-    const Signal ring = Modes(rate_hz, 0.7 - strike,
-                              {{1850, 0.25, 1.0}, {2480, 0.12, 0.5}, {3900, 0.06, 0.35}, {1230, 0.3, 0.3}});
+    const Signal ring =
+        Modes(rate_hz, 0.7 - strike,
+              {{1850, 0.25, 1.0}, {2480, 0.12, 0.5}, {3900, 0.06, 0.35}, {1230, 0.3, 0.3}});
     const size_t at = Count(rate_hz, strike);
-    for (size_t i = 0; i < ring.size() && at + i < out.size(); ++i) out[at + i] += (strike > 0 ? 0.8f : 1.0f) * ring[i];
+    for (size_t i = 0; i < ring.size() && at + i < out.size(); ++i)
+      out[at + i] += (strike > 0 ? 0.8f : 1.0f) * ring[i];
   }
   return out;
 }
@@ -165,8 +174,11 @@ Signal Footstep(double rate_hz, double heel_hz, double scuff_hz, uint64_t seed) 
 Signal OvenBell(double rate_hz) {
   // A struck bell around 1 kHz: its partials' ratios are the usual church-bell ones.
   return Modes(rate_hz, 1.3,
-               {{880, 0.45, 1.0}, {880 * 2.0, 0.3, 0.5}, {880 * 2.4, 0.22, 0.35},
-                {880 * 3.0, 0.15, 0.25}, {880 * 0.5, 0.6, 0.3}});
+               {{880, 0.45, 1.0},
+                {880 * 2.0, 0.3, 0.5},
+                {880 * 2.4, 0.22, 0.35},
+                {880 * 3.0, 0.15, 0.25},
+                {880 * 0.5, 0.6, 0.3}});
 }
 
 Signal Squeak(double rate_hz) {
@@ -174,7 +186,8 @@ Signal Squeak(double rate_hz) {
   double phase = 0;
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / rate_hz;
-    const double f = 2400 + 1300 * std::sin(3.141592653589793 * t / 0.22) + 120 * std::sin(kTwoPi * 38 * t);
+    const double f =
+        2400 + 1300 * std::sin(3.141592653589793 * t / 0.22) + 120 * std::sin(kTwoPi * 38 * t);
     phase += kTwoPi * f / rate_hz;
     const double g = std::sin(3.141592653589793 * t / 0.22);
     out[i] = static_cast<float>((std::sin(phase) + 0.15 * Harmonic(phase, 2, f, rate_hz)) * g);
@@ -194,8 +207,9 @@ Signal BirdCry(double rate_hz, uint64_t seed) {
     phase += kTwoPi * f / rate_hz;
     const double buzz = 0.6 + 0.4 * std::sin(kTwoPi * 95 * t);
     const double g = std::min(1.0, t / 0.005) * std::max(0.0, 1 - t / seconds);
-    out[i] = static_cast<float>(g * (buzz * (std::sin(phase) + 0.4 * Harmonic(phase, 2, f, rate_hz)) +
-                                     0.15 * rng.Bipolar()));
+    out[i] =
+        static_cast<float>(g * (buzz * (std::sin(phase) + 0.4 * Harmonic(phase, 2, f, rate_hz)) +
+                                0.15 * rng.Bipolar()));
   }
   return out;
 }
@@ -218,7 +232,12 @@ Signal OhCry(double rate_hz) {
   const double seconds = 1.6;
   return Sing(
       seconds, rate_hz,
-      [&](double t) { return (330 - 120 * t / seconds) * (1 + 0.02 * std::sin(kTwoPi * 6 * t)); },
+      [&](double t) {
+        // A quick rise to the cry's top, then a long fall with a widening tremble.
+        const double base =
+            t < 0.15 ? 280 + 80 * t / 0.15 : 360 - 160 * (t - 0.15) / (seconds - 0.15);
+        return base * (1 + (0.01 + 0.02 * t / seconds) * std::sin(kTwoPi * 6 * t));
+      },
       [](double) { return VowelFormants('o'); },
       [&](double t) { return std::min(1.0, t / 0.06) * std::min(1.0, (seconds - t) / 0.4); });
 }
@@ -226,7 +245,8 @@ Signal OhCry(double rate_hz) {
 Signal LuCall(double rate_hz) {
   const double seconds = 0.36;
   return Sing(
-      seconds, rate_hz, [&](double t) { return 520 + 80 * std::sin(3.141592653589793 * t / seconds); },
+      seconds, rate_hz,
+      [&](double t) { return 520 + 80 * std::sin(3.141592653589793 * t / seconds); },
       [](double t) { return VowelFormants(t < 0.06 ? 'i' : 'u'); },
       [&](double t) { return std::min(1.0, t / 0.04) * std::min(1.0, (seconds - t) / 0.12); });
 }

@@ -1,10 +1,11 @@
+#include "sounds/listen.h"
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 
-#include "sounds/listen.h"
 #include "sounds/sound_clips.h"
 #include "sounds/synth.h"
 
@@ -48,9 +49,7 @@ Signal Samples(const std::vector<uint8_t>& wav) {
   return FromUnsigned8(std::vector<uint8_t>(wav.begin() + 44, wav.end()));
 }
 
-std::string Stem(const std::string& name) {
-  return std::filesystem::path(name).stem().string();
-}
+std::string Stem(const std::string& name) { return std::filesystem::path(name).stem().string(); }
 
 }  // namespace
 
@@ -79,9 +78,11 @@ int ListenMain(const std::string& dir) {
     for (int k = 0; k < 6; ++k) {
       const Signal& half = played[k % 2 == 0 ? pair.first : pair.second];
       const auto at = static_cast<size_t>(std::lround(k * interval_s * rate));
-      for (size_t i = 0; i + 1 < half.size() && at + i < joined.size(); ++i) joined[at + i] = half[i];
+      for (size_t i = 0; i + 1 < half.size() && at + i < joined.size(); ++i)
+        joined[at + i] = half[i];
     }
-    const fs::path path = fs::path(dir) / (Stem(pair.first) + "_" + Stem(pair.second) + "_loop.wav");
+    const fs::path path =
+        fs::path(dir) / (Stem(pair.first) + "_" + Stem(pair.second) + "_loop.wav");
     if (!WriteWav16(path, Resample(joined, rate, kListenRateHz))) {
       std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
       ++failures;

@@ -15,7 +15,8 @@ constexpr double kTwoPi = 6.283185307179586;
 float HeldEnvelope(double t, double length, double sustain, double settle_s) {
   constexpr double kAttack = 0.012, kRelease = 0.035;
   if (t < 0 || t >= length) return 0;
-  double g = t < kAttack ? t / kAttack : sustain + (1 - sustain) * std::exp(-(t - kAttack) / settle_s);
+  double g =
+      t < kAttack ? t / kAttack : sustain + (1 - sustain) * std::exp(-(t - kAttack) / settle_s);
   const double left = length - t;
   if (left < kRelease) g *= 0.5 - 0.5 * std::cos(3.141592653589793 * left / kRelease);
   return static_cast<float>(g);
@@ -192,7 +193,8 @@ MusicPair MakeMusicPair(const std::vector<Note>& notes, int interval_ticks, int 
   double mean = 0;
   for (float x : loop) mean += x;
   mean /= static_cast<double>(loop.size());
-  const double gain = std::min(kLoudnessTarget * 0.9 / loudness, kPeakLimit / (peak + std::fabs(mean)));
+  const double gain =
+      std::min(kLoudnessTarget * 0.9 / loudness, kPeakLimit / (peak + std::fabs(mean)));
   MusicPair pair;
   for (int h = 0; h < 2; ++h) {
     for (float& x : halves[h]) x = static_cast<float>((x - mean) * gain);

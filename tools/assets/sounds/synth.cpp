@@ -99,7 +99,8 @@ void Fade(Signal& signal, size_t in_samples, size_t out_samples) {
   in_samples = std::min(in_samples, n);
   out_samples = std::min(out_samples, n);
   for (size_t i = 0; i < in_samples; ++i) {
-    signal[i] *= static_cast<float>(0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / in_samples));
+    signal[i] *=
+        static_cast<float>(0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / in_samples));
   }
   for (size_t i = 0; i < out_samples; ++i) {
     signal[n - 1 - i] *=
@@ -181,7 +182,8 @@ std::vector<uint8_t> ToUnsigned8(const Signal& signal, Rng& rng) {
 
 Signal FromUnsigned8(const std::vector<uint8_t>& samples) {
   Signal out(samples.size());
-  for (size_t i = 0; i < samples.size(); ++i) out[i] = static_cast<float>((samples[i] - 128) / 127.0);
+  for (size_t i = 0; i < samples.size(); ++i)
+    out[i] = static_cast<float>((samples[i] - 128) / 127.0);
   return out;
 }
 

@@ -20,7 +20,7 @@ inline constexpr double kTickSeconds = 65536.0 / 1193180.0;
 class Rng {
  public:
   explicit Rng(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-  double Uniform();                            // 0 <= x < 1
+  double Uniform();                               // 0 <= x < 1
   double Bipolar() { return 2 * Uniform() - 1; }  // -1 <= x < 1
 
  private:
@@ -94,8 +94,7 @@ Signal FromUnsigned8(const std::vector<uint8_t>& samples);
 std::vector<uint8_t> Finish(Signal signal, double rate_hz, uint64_t seed);
 
 template <typename Pitch>
-Signal Tone(size_t count, double rate_hz, const std::vector<double>& partials,
-            Pitch frequency_hz) {
+Signal Tone(size_t count, double rate_hz, const std::vector<double>& partials, Pitch frequency_hz) {
   Signal out(count, 0.0f);
   std::vector<double> phase(partials.size(), 0.0);
   constexpr double kTwoPi = 6.283185307179586;

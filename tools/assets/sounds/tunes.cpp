@@ -73,9 +73,10 @@ void AddAccompaniment(const std::string& chords, int chord_steps, const std::str
 std::vector<Note> MenuTune(double interval_s) {
   const double step = interval_s / 12;  // two bars of 6/8 per half, in eighths
   std::vector<Note> notes;
-  AddLine("E5:2 G5:1 C6:2 G5:1 | A5:2 G5:1 F5:1 E5:1 D5:1 |"
-          " E5:2 G5:1 C6:2 B5:1 | A5:1 G5:1 F5:1 D5:1 C5:2",
-          Instrument::Lead, 0.5, 0, step, notes);
+  AddLine(
+      "E5:2 G5:1 C6:2 G5:1 | A5:2 G5:1 F5:1 E5:1 D5:1 |"
+      " E5:2 G5:1 C6:2 B5:1 | A5:1 G5:1 F5:1 D5:1 C5:2",
+      Instrument::Lead, 0.5, 0, step, notes);
   AddAccompaniment("C C G G C C F C", 3, "B/k c c/h", step, notes);
   return notes;
 }
@@ -83,9 +84,10 @@ std::vector<Note> MenuTune(double interval_s) {
 std::vector<Note> BakeryTune(double interval_s) {
   const double step = interval_s / 16;  // two bars of 2/4 per half, in sixteenths
   std::vector<Note> notes;
-  AddLine("A4:1 C5:1 F5:2 C5:2 A4:2 | G4:1 A4:1 Bb4:1 C5:1 D5:2 C5:2 |"
-          " A4:1 C5:1 F5:2 D5:2 Bb4:2 | G4:2 E5:2 F5:4",
-          Instrument::Lead, 0.5, 0, step, notes);
+  AddLine(
+      "A4:1 C5:1 F5:2 C5:2 A4:2 | G4:1 A4:1 Bb4:1 C5:1 D5:2 C5:2 |"
+      " A4:1 C5:1 F5:2 D5:2 Bb4:2 | G4:2 E5:2 F5:4",
+      Instrument::Lead, 0.5, 0, step, notes);
   AddAccompaniment("F F C C F Bb C F", 4, "B/k . c/h . F/k . c/s .", step, notes);
   return notes;
 }
@@ -93,18 +95,18 @@ std::vector<Note> BakeryTune(double interval_s) {
 std::vector<Note> BackRoomTune(double interval_s) {
   const double step = interval_s / 24;  // two bars of 3/4 per half, in sixteenths
   std::vector<Note> notes;
-  AddLine("B4:3 C5:1 D5:4 G5:4 | F#5:3 E5:1 D5:4 A4:4 |"
-          " C5:3 B4:1 A4:4 E5:4 | D5:3 C5:1 B4:2 A4:2 G4:4",
-          Instrument::Lead, 0.5, 0, step, notes);
-  AddAccompaniment("G G G D D D C C C D D G", 4, "B/k . c/h . ", step, notes);
+  AddLine(
+      "B4:3 C5:1 D5:4 G5:4 | F#5:3 E5:1 D5:4 A4:4 |"
+      " C5:3 B4:1 A4:4 E5:4 | D5:3 C5:1 B4:2 A4:2 G4:4",
+      Instrument::Lead, 0.5, 0, step, notes);
+  AddAccompaniment("G G G D D D C C C D G G", 4, "B/k . c/h . ", step, notes);
   return notes;
 }
 
 std::vector<Note> ClosingJingle() {
   const double step = 0.12;
   std::vector<Note> notes;
-  AddLine("G4:1 C5:1 E5:1 G5:2 E5:1 F5:1 D5:1 B4:1 C5:8", Instrument::Lead, 0.5, 0, step,
-          notes);
+  AddLine("G4:1 C5:1 E5:1 G5:2 E5:1 F5:1 D5:1 B4:1 C5:8", Instrument::Lead, 0.5, 0, step, notes);
   AddLine("E4:3 G4:3 A4:2 F4:2 E4:8", Instrument::Chord, 0.25, 0, step, notes);
   AddLine("C3:3 C3:3 F2:2 G2:2 C3:8", Instrument::Bass, 0.55, 0, step, notes);
   notes.push_back({0, step, 0, 0.45, Instrument::Kick});
@@ -116,8 +118,8 @@ std::vector<Note> ClosingJingle() {
 std::vector<Note> KeyFanfare() {
   const double step = 0.14;
   std::vector<Note> notes;
-  AddLine("G4:1 G4:1 G4:1 C5:4 G4:1 C5:1 E5:2 C5:1 E5:1 G5:10", Instrument::Brass, 0.45, 0,
-          step, notes);
+  AddLine("G4:1 G4:1 G4:1 C5:4 G4:1 C5:1 E5:2 C5:1 E5:1 G5:10", Instrument::Brass, 0.45, 0, step,
+          notes);
   AddLine("r:3 E4:4 r:2 G4:2 r:2 C5:10", Instrument::Brass, 0.3, 0, step, notes);
   AddLine("r:3 C3:4 r:2 C3:2 r:2 C3:10", Instrument::Bass, 0.5, 0, step, notes);
   for (int at : {3, 9, 13}) notes.push_back({at * step, step, 0, 0.55, Instrument::Kick});

@@ -39,8 +39,9 @@ std::optional<Pcm> ReadPcmWav(const std::vector<uint8_t>& bytes) {
       Pcm pcm;
       pcm.rate_hz = rate;
       for (size_t i = body; i + frame <= end; i += frame) {  // first channel only
-        pcm.samples.push_back(bits == 8 ? static_cast<float>((bytes[i] - 128) / 128.0)
-                                        : static_cast<float>(static_cast<int16_t>(Le(bytes, i, 2)) / 32768.0));
+        pcm.samples.push_back(
+            bits == 8 ? static_cast<float>((bytes[i] - 128) / 128.0)
+                      : static_cast<float>(static_cast<int16_t>(Le(bytes, i, 2)) / 32768.0));
       }
       return pcm;
     }
@@ -51,14 +52,14 @@ std::optional<Pcm> ReadPcmWav(const std::vector<uint8_t>& bytes) {
 }
 
 std::optional<Signal> Speak(const std::string& text, const std::string& options, double rate_hz) {
-  const std::string command =
-      "espeak-ng -v pl " + options + " --stdout '" + text + "' 2>/dev/null";
+  const std::string command = "espeak-ng -v pl " + options + " --stdout '" + text + "' 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return std::nullopt;
   std::vector<uint8_t> bytes;
   uint8_t chunk[4096];
   size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+  while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0)
+    bytes.insert(bytes.end(), chunk, chunk + got);
   const int status = pclose(pipe);
   if (status != 0) return std::nullopt;
   std::optional<Pcm> pcm = ReadPcmWav(bytes);

@@ -1,0 +1,35 @@
+// A streaming resampler with almost no delay for the window host's sound: 4-point
+// cubic (Catmull-Rom) interpolation, two input samples behind the input.
+// SDL 2.26's SDL_AudioStream converts in blocks of 512 input samples (64 ms at
+// 8 kHz) and holds as much again for its filter, far more delay than a game's
+// sound effects can have; the headless host's WAV, where delay does not matter,
+// keeps SDL's resampler.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace host {
+
+class CubicResampler {
+ public:
+  explicit CubicResampler(int out_rate_hz) : out_rate_hz_(out_rate_hz) {}
+
+  // Appends the output samples the input completes. The input rate may change from
+  // one call to the next (a new clip): the stream goes on at the new rate.
+  // Samples with rate_hz <= 0 are ignored.
+  void Put(std::span<const int16_t> samples, int rate_hz, std::vector<int16_t>& out);
+
+  int out_rate_hz() const { return out_rate_hz_; }
+
+ private:
+  int out_rate_hz_;
+  // The last four input samples; output lies between window_[1] and window_[2].
+  float window_[4] = {};
+  // Where the next output sample lies past window_[1], in units of 1/out_rate_hz_
+  // of an input sample: exact, so that no drift builds up over a long run.
+  int64_t phase_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "platform/dos/files.h"
+#include "platform/machine.h"
+#include "platform/run.h"
+#include "platform/stop.h"
+#include "platform/trace.h"
+#include "test_host.h"
+
+namespace platform_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+TEST(FilesTest, FindsTheExactNameFirstThenIgnoresCase) {
+  const auto dir = FreshDir("find");
+  WriteText(dir / "DANE" / "TLO.PCX", "upper");
+  WriteText(dir / "dane" / "Bula.obr", "mixed");
+  WriteText(dir / "dane" / "bula.OBR", "other");
+  WriteText(dir / "dane.dan", "settings");
+  dos::Files files(dir);
+  const struct {
+    const char* name;
+    const char* content;  // nullptr: not found
+  } cases[] = {
+      {"dane/tlo.pcx", "upper"},     {"DANE/TLO.PCX", "upper"}, {"Dane\\Tlo.Pcx", "upper"},
+      {"dane/Bula.obr", "mixed"},    {"dane/bula.OBR", "other"}, {"dane/BULA.obr", "mixed"},
+      {"DANE.DAN", "settings"},      {"dane/none.pcx", nullptr}, {"dane", nullptr},
+      {"tlo.pcx", nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto bytes = files.ReadAll(c.name);
+    if (c.content == nullptr) {
+      EXPECT_FALSE(bytes) << c.name;
+    } else {
+      ASSERT_TRUE(bytes) << c.name;
+      EXPECT_EQ(*bytes, Bytes(c.content)) << c.name;
+    }
+  }
+}
+
+TEST(FilesTest, ReadPartGivesTheBytesFromAnOffsetAndTheFileSize) {
+  const auto dir = FreshDir("part");
+  WriteText(dir / "dane" / "puk.wav", "0123456789");
+  dos::Files files(dir);
+  auto part = files.ReadPart("dane/puk.wav", 4, 3);
+  ASSERT_TRUE(part);
+  EXPECT_EQ(part->bytes, Bytes("456"));
+  EXPECT_EQ(part->file_size, 10u);
+  part = files.ReadPart("dane/puk.wav", 8, 100);
+  EXPECT_EQ(part->bytes, Bytes("89"));
+  part = files.ReadPart("dane/puk.wav", 44, 100);
+  ASSERT_TRUE(part);
+  EXPECT_TRUE(part->bytes.empty());
+}
+
+TEST(FilesTest, WriteAtomicCreatesAndReplacesWithoutLeftovers) {
+  const auto dir = FreshDir("write");
+  dos::Files files(dir);
+  EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("0\r\n")), "");
+  EXPECT_EQ(ReadText(dir / "dane.dan"), "0\r\n");
+  WriteText(dir / "DANE.DAN.keep", "x");
+  EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("20\r\n")), "");
+  EXPECT_EQ(ReadText(dir / "dane.dan"), "20\r\n");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
+  EXPECT_EQ(entries, 2);  // no temporary file left
+  EXPECT_NE(files.WriteAtomic("nowhere/dane.dan", Bytes("1")), "");
+}
+
+// Runs the check in a child without root's right to write anywhere, when the tests
+// run as root; returns whether it passed.
+bool AsUnprivileged(const std::function<bool()>& check) {
+  if (::geteuid() != 0) return check();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FilesTest, WriteAtomicInAReadOnlyDirectoryKeepsTheOldFile) {
+  const auto dir = FreshDir("readonly");
+  WriteText(dir / "dane.dan", "old\r\n");
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                           fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  const bool passed = AsUnprivileged([&] {
+    dos::Files files(dir);
+    const std::string reason = files.WriteAtomic("dane.dan", Bytes("new\r\n"));
+    return !reason.empty() && reason.find('\n') == std::string::npos && ReadText(dir / "dane.dan") == "old\r\n";
+  });
+  fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+  EXPECT_TRUE(passed);
+  EXPECT_EQ(ReadText(dir / "dane.dan"), "old\r\n");
+}
+
+TEST(FatalReportTest, OneLineOnStderrTheHostsMessageAndTheEndEvent) {
+  TestHost host;
+  platform::Options options;
+  options.headless = true;
+  options.dir = FreshDir("fatal");
+  options.trace = options.dir / "trace.jsonl";
+  platform::Machine machine(options, host);
+  testing::internal::CaptureStderr();
+  const int status = platform::RunToEnd(machine, host, [] {
+    throw platform::FatalError("dane/kuchasz.ani", "cannot open", "file not found");
+  });
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(err, "piekarnia: dane/kuchasz.ani: cannot open: file not found\n");
+  EXPECT_EQ(host.fatal, "dane/kuchasz.ani: cannot open: file not found");
+  const std::string trace = ReadText(options.dir / "trace.jsonl");
+  const std::string last = trace.substr(trace.rfind('\n', trace.size() - 2) + 1);
+  EXPECT_EQ(last.find("{\"tick\":0,\"ev\":\"end\",\"why\":\"fatal\",\"status\":1"), 0u) << last;
+}
+
+TEST(FatalReportTest, StopGivesItsStatusAndReason) {
+  TestHost host;
+  platform::Options options;
+  options.headless = true;
+  options.dir = FreshDir("stop");
+  options.trace = options.dir / "trace.jsonl";
+  platform::Machine machine(options, host);
+  EXPECT_EQ(platform::RunToEnd(machine, host, [] { throw platform::Stop{0, "menu quit"}; }), 0);
+  EXPECT_NE(ReadText(options.dir / "trace.jsonl").find("\"ev\":\"end\",\"why\":\"menu quit\",\"status\":0}"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform_test

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+#include <png.h>
+#include <stdlib.h>
+
+#include <memory>
+
+#include "platform/dos/keyboard.h"
+#include "platform/hw/port_bus.h"
+#include "platform/kit/kit.h"
+#include "platform/machine.h"
+#include "platform/run.h"
+#include "platform/stop.h"
+#include "test_host.h"
+
+namespace platform_test {
+namespace {
+
+class MachineTest : public testing::Test {
+ protected:
+  MachineTest() {
+    options_.headless = true;
+    options_.dir = FreshDir(testing::UnitTest::GetInstance()->current_test_info()->name());
+    options_.seed = 7;
+  }
+  platform::Machine& Start() {
+    machine_ = std::make_unique<platform::Machine>(options_, host_);
+    return *machine_;
+  }
+  int Run(const std::function<void(platform::Machine&)>& program) {
+    auto& m = Start();
+    return platform::RunToEnd(m, host_, [&] { program(m); });
+  }
+  TestHost host_;
+  platform::Options options_;
+  std::unique_ptr<platform::Machine> machine_;
+};
+
+TEST_F(MachineTest, IdlesAfterPollsPerTickPollsWithoutChange) {
+  options_.polls_per_tick = 10;
+  auto& m = Start();
+  m.Timer();  // the first poll starts the clock: a change
+  for (int i = 0; i < 9; ++i) m.Timer();
+  EXPECT_EQ(host_.ticks, 0u);  // a short run of polls never moves time
+  m.Timer();
+  EXPECT_EQ(host_.ticks, 1u);
+  EXPECT_EQ(host_.idles, 1);
+  m.Timer();  // sees the new tick: a change, the count starts again
+  for (int i = 0; i < 9; ++i) m.PollKey();
+  EXPECT_EQ(host_.ticks, 1u);
+  m.PollKey();
+  EXPECT_EQ(host_.ticks, 2u);
+}
+
+TEST_F(MachineTest, TakingAKeyCountsAsAChange) {
+  options_.polls_per_tick = 4;
+  for (int i = 0; i < 3; ++i) host_.QueueKey(0, *dos::KeyFromName("a"));
+  auto& m = Start();
+  m.Timer();
+  for (int i = 0; i < 3; ++i) {
+    m.Timer();
+    m.Timer();
+    EXPECT_EQ(m.PollKey(), "a");
+  }
+  EXPECT_EQ(host_.ticks, 0u);
+  for (int i = 0; i < 4; ++i) m.Timer();
+  EXPECT_EQ(host_.ticks, 1u);
+}
+
+TEST_F(MachineTest, HostEventsArePumpedAtTicksNotOnEveryPoll) {
+  options_.polls_per_tick = 1000000;
+  auto& m = Start();
+  for (int i = 0; i < 6400; ++i) m.Timer();
+  EXPECT_GE(host_.pumps, 50);
+  EXPECT_LE(host_.pumps, 200);
+}
+
+TEST_F(MachineTest, PresentsTheShownPageOnceItChanged) {
+  auto& m = Start();
+  m.Timer();
+  const int before = host_.presents;
+  m.kit().SetMode320x200();
+  m.kit().FillRect(1, 5, 0, 0, 10, 10);
+  host_.ticks = 1;
+  m.Timer();
+  EXPECT_EQ(host_.presents, before + 1);
+  host_.ticks = 2;
+  m.Timer();
+  EXPECT_EQ(host_.presents, before + 1);
+}
+
+TEST_F(MachineTest, StopsAtMaxTicksAndOnWindowClose) {
+  options_.max_ticks = 30;
+  options_.trace = options_.dir / "trace.jsonl";
+  EXPECT_EQ(Run([](platform::Machine& m) {
+              for (;;) m.Timer();
+            }),
+            3);
+  EXPECT_EQ(machine_->ticks(), 30u);
+  EXPECT_NE(ReadText(*options_.trace).find("{\"tick\":30,\"ev\":\"end\",\"why\":\"max ticks\",\"status\":3}"),
+            std::string::npos);
+
+  host_ = TestHost();
+  host::InputEvent quit;
+  quit.kind = host::InputEvent::Kind::Quit;
+  host_.Queue(4, quit);
+  EXPECT_EQ(Run([](platform::Machine& m) { m.WaitForKey(); }), 0);
+  EXPECT_NE(ReadText(*options_.trace).find("\"why\":\"window closed\",\"status\":0"), std::string::npos);
+}
+
+TEST_F(MachineTest, BlasterAndTheCard) {
+  struct Case {
+    const char* env;  // nullptr: unset
+    bool no_sound;
+    std::string blaster;
+    uint16_t card_port;  // 0: no card
+  } cases[] = {
+      {nullptr, false, "A220 I5 D1 T4", 0x220},
+      {"A240 I7 D3 T6", false, "A240 I7 D3 T6", 0x240},
+      {"a220 d1", false, "a220 d1", 0},
+      {"A220 D5", false, "A220 D5", 0},
+      {"A220 I5 D1 T4", true, "", 0},
+  };
+  for (const auto& c : cases) {
+    if (c.env != nullptr) setenv("BLASTER", c.env, 1);
+    else unsetenv("BLASTER");
+    options_.no_sound = c.no_sound;
+    auto& m = Start();
+    EXPECT_EQ(m.GetEnv("BLASTER"), c.blaster);
+    for (uint16_t base : {0x220, 0x240}) {
+      // The DSP's read-status port: a card answers with bit 7 clear (no data).
+      EXPECT_EQ(m.ports().In(base + 0x0E) == 0x7F, base == c.card_port) << c.blaster << " " << base;
+    }
+    machine_.reset();
+  }
+  unsetenv("BLASTER");
+}
+
+TEST_F(MachineTest, MouseDriverFollowsNoMouse) {
+  EXPECT_EQ(Start().kit().DetectMouse(), 2);
+  options_.no_mouse = true;
+  EXPECT_EQ(Start().kit().DetectMouse(), 0);
+}
+
+TEST_F(MachineTest, ScreenshotAfterItsTickInTheDacColours) {
+  const auto shot = options_.dir / "shot.png";
+  options_.shots = {{3, shot}};
+  auto& m = Start();
+  m.kit().SetMode320x200();
+  uint8_t dac[768] = {};
+  dac[3 * 9 + 0] = 63, dac[3 * 9 + 1] = 32, dac[3 * 9 + 2] = 1;
+  m.kit().SetPaletteRange(dac, 0, 255);
+  m.kit().FillRect(1, 9, 0, 0, 319, 199);
+  host_.ticks = 3;
+  m.Timer();
+  EXPECT_FALSE(std::filesystem::exists(shot));
+  host_.ticks = 4;
+  m.Timer();
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_NE(png_image_begin_read_from_file(&image, shot.c_str()), 0);
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+  EXPECT_EQ(image.width, 320u);
+  EXPECT_EQ(image.height, 200u);
+  EXPECT_EQ(rgb[0], 255);
+  EXPECT_EQ(rgb[1], 32 * 255 / 63);
+  EXPECT_EQ(rgb[2], 4);
+}
+
+TEST_F(MachineTest, ScriptedRunGivesTheSameTraceTwice) {
+  const auto script = options_.dir / "script.txt";
+  WriteText(script,
+            "3 press Enter\n"
+            "10 down Right\n"
+            "25 up Right\n"
+            "40 press Esc\n");
+  options_.script = script;
+  options_.tail_ticks = 20;
+  auto run = [&](const std::string& name) {
+    host_ = TestHost();
+    options_.trace = options_.dir / name;
+    const int status = Run([](platform::Machine& m) {
+      for (;;) {
+        m.WaitForKey();
+        const std::string key = m.PollKey();
+        if (key == "\r") m.Print("Enter at " + std::to_string(m.Timer()));
+      }
+    });
+    EXPECT_EQ(status, 3);
+    machine_.reset();
+    return ReadText(*options_.trace);
+  };
+  const std::string first = run("a.jsonl");
+  const std::string second = run("b.jsonl");
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(first.find("{\"tick\":0,\"ev\":\"start\",\"seed\":7,\"start_time\":43200,\"version\":\"1.0\"}\n"), 0u);
+  EXPECT_NE(first.find("{\"tick\":3,\"ev\":\"key\",\"ascii\":13,\"scan\":28}"), std::string::npos);
+  EXPECT_NE(first.find("{\"tick\":3,\"ev\":\"message\",\"s\":\"Enter at 43200.164062\"}"), std::string::npos)
+      << first;
+  // Right held from 10 to 25: the press and repeats at 19, 21, 23; the key-up at 25
+  // comes before that tick's repeat.
+  auto right_at = [&](int tick) {
+    return first.find("{\"tick\":" + std::to_string(tick) + ",\"ev\":\"key\",\"ascii\":0,\"scan\":77}") !=
+           std::string::npos;
+  };
+  for (int tick : {10, 19, 21, 23}) EXPECT_TRUE(right_at(tick)) << tick;
+  for (int tick : {11, 20, 25, 27}) EXPECT_FALSE(right_at(tick)) << tick;
+  EXPECT_NE(first.find("{\"tick\":60,\"ev\":\"end\",\"why\":\"script exhausted\",\"status\":3}\n"),
+            std::string::npos)
+      << first;
+}
+
+}  // namespace
+}  // namespace platform_test

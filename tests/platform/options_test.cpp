@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/options.h"
+#include "platform/stop.h"
+
+namespace platform_test {
+namespace {
+
+platform::Options Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "piekarnia");
+  return platform::ParseOptions(static_cast<int>(args.size()), args.data());
+}
+
+TEST(OptionsTest, Defaults) {
+  const auto o = Parse({});
+  EXPECT_FALSE(o.headless);
+  EXPECT_FALSE(o.seed);
+  EXPECT_EQ(o.start_time, 43200.0);
+  EXPECT_EQ(o.polls_per_tick, 500);
+  EXPECT_EQ(o.tail_ticks, 1000u);
+  EXPECT_EQ(o.dir, ".");
+}
+
+TEST(OptionsTest, EveryOption) {
+  const auto o = Parse({"--headless", "--script", "s.txt", "--trace=t.jsonl", "--trace-state", "--seed", "42",
+                        "--start-time", "86399.5", "--max-ticks", "900", "--shot", "10:a.png", "--shot=5:b.png",
+                        "--wav", "o.wav", "--dir", "game", "--no-sound", "--no-mouse", "--polls-per-tick", "7",
+                        "--tail-ticks", "0", "--fullscreen", "--version", "--help"});
+  EXPECT_TRUE(o.headless && o.trace_state && o.no_sound && o.no_mouse && o.fullscreen && o.show_version &&
+              o.show_help);
+  EXPECT_EQ(*o.script, "s.txt");
+  EXPECT_EQ(*o.trace, "t.jsonl");
+  EXPECT_EQ(*o.seed, 42u);
+  EXPECT_EQ(o.start_time, 86399.5);
+  EXPECT_EQ(*o.max_ticks, 900u);
+  ASSERT_EQ(o.shots.size(), 2u);
+  EXPECT_EQ(o.shots[0].first, 10u);
+  EXPECT_EQ(o.shots[0].second, "a.png");
+  EXPECT_EQ(o.shots[1].first, 5u);
+  EXPECT_EQ(*o.wav, "o.wav");
+  EXPECT_EQ(o.dir, "game");
+  EXPECT_EQ(o.polls_per_tick, 7);
+  EXPECT_EQ(o.tail_ticks, 0u);
+}
+
+TEST(OptionsTest, BadOptionsAreUsageErrors) {
+  const struct {
+    std::vector<const char*> args;
+    const char* message;
+  } cases[] = {
+      {{"--colour"}, "unknown option '--colour'"},
+      {{"extra"}, "unexpected argument 'extra'"},
+      {{"--script"}, "--script: missing value"},
+      {{"--seed", "x"}, "--seed: expected a whole number, found 'x'"},
+      {{"--seed", "-1"}, "--seed: expected a whole number, found '-1'"},
+      {{"--max-ticks", "10k"}, "--max-ticks: expected a whole number, found '10k'"},
+      {{"--start-time", "86400"}, "--start-time: expected seconds since midnight (0 to 86399), found '86400'"},
+      {{"--start-time", "noon"}, "--start-time: expected seconds since midnight (0 to 86399), found 'noon'"},
+      {{"--shot", "a.png"}, "--shot: expected TICK:FILE.png, found 'a.png'"},
+      {{"--shot", "x:a.png"}, "--shot: expected a whole number, found 'x'"},
+      {{"--shot", "5:"}, "--shot: expected TICK:FILE.png, found '5:'"},
+      {{"--polls-per-tick", "0"}, "--polls-per-tick: expected 1 to 1000000000"},
+      {{"--headless=yes"}, "--headless: takes no value"},
+  };
+  for (const auto& c : cases) {
+    try {
+      Parse(c.args);
+      ADD_FAILURE() << "accepted " << c.args[0];
+    } catch (const platform::UsageError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST(OptionsTest, HelpListsEveryOption) {
+  const std::string help = platform::HelpText();
+  for (const char* option : {"--headless", "--script", "--trace ", "--trace-state", "--seed", "--start-time",
+                             "--max-ticks", "--shot", "--wav", "--dir", "--no-sound", "--no-mouse",
+                             "--polls-per-tick", "--tail-ticks", "--fullscreen", "--version", "--help"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
+}  // namespace platform_test

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "platform/script.h"
+#include "platform/stop.h"
+
+namespace platform_test {
+namespace {
+
+using Kind = host::InputEvent::Kind;
+
+TEST(ScriptTest, ParsesEveryEventKind) {
+  const auto script = platform::ParseScript(
+      "# a replay\n"
+      "\n"
+      "0 press Enter\n"
+      "  5 down Right   # held\r\n"
+      "14 up Right\n"
+      "14 mouse -3 7\n"
+      "20 button right down\n"
+      "21 button left up\n"
+      "22 press m\n",
+      "s.txt");
+  const auto& ev = script.events;
+  ASSERT_EQ(ev.size(), 9u);
+  const struct {
+    uint64_t tick;
+    Kind kind;
+  } expected[] = {{0, Kind::KeyDown}, {0, Kind::KeyUp},        {5, Kind::KeyDown},
+                  {14, Kind::KeyUp},  {14, Kind::MouseMotion}, {20, Kind::MouseButton},
+                  {21, Kind::MouseButton}, {22, Kind::KeyDown}, {22, Kind::KeyUp}};
+  for (size_t i = 0; i < ev.size(); ++i) {
+    EXPECT_EQ(ev[i].tick, expected[i].tick) << i;
+    EXPECT_EQ(ev[i].event.kind, expected[i].kind) << i;
+  }
+  EXPECT_EQ(ev[0].event.key, (dos::KeyCode{13, 0x1C}));
+  EXPECT_EQ(ev[3].event.key.scan, 0x4D);
+  EXPECT_EQ(ev[4].event.dx, -3);
+  EXPECT_EQ(ev[4].event.dy, 7);
+  EXPECT_EQ(ev[5].event.button, 1);
+  EXPECT_TRUE(ev[5].event.down);
+  EXPECT_EQ(ev[6].event.button, 0);
+  EXPECT_FALSE(ev[6].event.down);
+  EXPECT_EQ(ev[7].event.key, (dos::KeyCode{109, 0x32}));
+  EXPECT_EQ(script.last_tick(), 22u);
+  EXPECT_TRUE(platform::ParseScript("# nothing\n\n", "s").events.empty());
+}
+
+TEST(ScriptTest, BadLinesNameTheLineAndWhatWasExpected) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"0 press Enter\n\n# x\n\n\n\n7 press Foo\n", "script.txt, line 7: expected a key name, found 'Foo'"},
+      {"x press Enter\n", "script.txt, line 1: expected a tick number, found 'x'"},
+      {"-1 press Enter\n", "script.txt, line 1: expected a tick number, found '-1'"},
+      {"3 jump Enter\n", "script.txt, line 1: expected press, down, up, mouse or button, found 'jump'"},
+      {"3\n", "script.txt, line 1: expected press, down, up, mouse or button, found the end of the line"},
+      {"3 press\n", "script.txt, line 1: expected a key name, found the end of the line"},
+      {"3 press enter\n", "script.txt, line 1: expected a key name, found 'enter'"},
+      {"3 press Enter Esc\n", "script.txt, line 1: expected the end of the line, found 'Esc'"},
+      {"3 mouse 1\n", "script.txt, line 1: expected a mouse motion DY, found the end of the line"},
+      {"3 mouse 1.5 2\n", "script.txt, line 1: expected a mouse motion DX, found '1.5'"},
+      {"3 button middle down\n", "script.txt, line 1: expected left or right, found 'middle'"},
+      {"3 button left pressed\n", "script.txt, line 1: expected down or up, found 'pressed'"},
+      {"5 press a\n4 press b\n", "script.txt, line 2: tick 4 comes before tick 5 of an earlier line"},
+  };
+  for (const auto& c : cases) {
+    try {
+      platform::ParseScript(c.text, "script.txt");
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const platform::UsageError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  EXPECT_THROW(platform::LoadScript("/nonexistent/script.txt"), platform::UsageError);
+}
+
+}  // namespace
+}  // namespace platform_test
