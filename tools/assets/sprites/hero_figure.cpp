@@ -121,11 +121,17 @@ void Eye(cairo_t* cr, double x, double y, Face face) {
   cairo_fill(cr);
 }
 
+// A splash of the cake: cream with a crumb of sponge and a bit of strawberry.
 void Cream(cairo_t* cr, double x, double y, double r) {
   Ellipse(cr, x, y, r, r * 0.8);
-  FillOutline(cr, 59, 46, 0.8);
+  FillOutline(cr, 59, 36, 1);
   Ellipse(cr, x + r * 0.3, y + r * 0.9, r * 0.35, r * 0.6);  // a drip
-  Colour(cr, 58);
+  FillOutline(cr, 59, 36, 0.8);
+  Ellipse(cr, x - r * 0.3, y - r * 0.1, r * 0.45, r * 0.4);
+  Colour(cr, 108);
+  cairo_fill(cr);
+  Ellipse(cr, x + r * 0.35, y - r * 0.25, r * 0.3, r * 0.3);
+  Colour(cr, 152);
   cairo_fill(cr);
 }
 
@@ -176,7 +182,7 @@ void SideHead(cairo_t* cr, const Pose& p, double hx, double hy) {
   Ellipse(cr, hx + 2, hy + 3, 1.8, 1.3);
   Colour(cr, kCheek);
   cairo_fill(cr);
-  if (p.cream) Cream(cr, hx + 1, hy + 1, 2.3);
+  if (p.cream) Cream(cr, hx + 1, hy + 4, 2.3);
 }
 
 void SideTorso(cairo_t* cr, const Pose& p, double lean) {
@@ -355,7 +361,7 @@ void FrontHead(cairo_t* cr, const Pose& p, bool back) {
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
   }
-  if (p.cream) Cream(cr, hx - 6, hy - 1, 2.4);
+  if (p.cream) Cream(cr, hx - 7, hy + 4, 2.4);
 }
 
 void DrawFrontBack(cairo_t* cr, const Pose& p, bool back) {

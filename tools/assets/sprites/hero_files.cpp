@@ -125,10 +125,10 @@ Pose WalkPose(View view, double w, Held held, bool cream) {
     } else {
       p.near_hand_x = 2;
       p.far_hand_x = 2;
-      p.near_hand_y = view == View::Front ? 10 : 8;
+      p.near_hand_y = view == View::Front ? 12 : 8;
       p.far_hand_y = p.near_hand_y;
       p.item_x = 0;
-      p.item_y = view == View::Front ? 56 : 47;
+      p.item_y = view == View::Front ? 60 : 47;
     }
   }
   return p;
@@ -281,6 +281,7 @@ void AddSweep(std::vector<HeroFileSpec>& out, const std::string& name, Facing f)
       outp.broom_foot_x = 21;
       outp.broom_foot_y = 60;
       swung = Frame(f, "broom pushed out ahead of him across the floor", outp);
+      swung.width = 72;  // the bristles reach out to his right
     }
   }
   file.frames = {held, swung};
@@ -421,8 +422,8 @@ void AddCakeThrow(std::vector<HeroFileSpec>& out, const std::string& name, Facin
     }
     after = ready;
     after.held = Held::None;
-    after.near_hand_x = after.far_hand_x = down ? -4 : 0;
-    after.near_hand_y = after.far_hand_y = down ? 16 : -22;
+    after.near_hand_x = after.far_hand_x = down ? 3 : 0;
+    after.near_hand_y = after.far_hand_y = down ? 20 : -22;
   }
   file.frames = {Frame(f, "cake swung up to throw", hurl),
                  Frame(f, "holding the cake ready, drawn back", ready),
