@@ -324,7 +324,7 @@ void AddStartle(std::vector<HeroFileSpec>& out, const std::string& name, const s
   rise.far_hand_x = 4;
   rise.far_hand_y = -22;
   rise.cap_fly = true;
-  rise.cap_lift = 6;
+  rise.cap_lift = 4;
   rise.cap_tilt = -0.2;
   top.dy = -6;
   top.near_lift = 5;
@@ -336,7 +336,7 @@ void AddStartle(std::vector<HeroFileSpec>& out, const std::string& name, const s
   top.far_hand_x = 13;
   top.far_hand_y = -8;
   top.cap_fly = true;
-  top.cap_lift = 4;
+  top.cap_lift = 2;
   top.cap_tilt = 0.25;
   if (what == Fright::Broom) {
     for (Pose* p : {&crouch, &rise, &top}) {
