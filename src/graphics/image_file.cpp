@@ -13,27 +13,36 @@ namespace game {
 
 uint32_t BankAddress(const ImageBanks& banks, Bank bank) {
   switch (bank) {
-    case Bank::Small: return banks.SmallImageBank;
-    case Bank::Medium: return banks.MediumImageBank;
-    case Bank::Large: return banks.LargeImageBank;
+    case Bank::Small:
+      return banks.SmallImageBank;
+    case Bank::Medium:
+      return banks.MediumImageBank;
+    case Bank::Large:
+      return banks.LargeImageBank;
   }
   return 0;
 }
 
 uint32_t BankSize(Bank bank) {
   switch (bank) {
-    case Bank::Small: return kSmallBankBytes;
-    case Bank::Medium: return kMediumBankBytes;
-    case Bank::Large: return kLargeBankBytes;
+    case Bank::Small:
+      return kSmallBankBytes;
+    case Bank::Medium:
+      return kMediumBankBytes;
+    case Bank::Large:
+      return kLargeBankBytes;
   }
   return 0;
 }
 
 const char* BankName(Bank bank) {
   switch (bank) {
-    case Bank::Small: return "small";
-    case Bank::Medium: return "medium";
-    case Bank::Large: return "large";
+    case Bank::Small:
+      return "small";
+    case Bank::Medium:
+      return "medium";
+    case Bank::Large:
+      return "large";
   }
   return "";
 }
@@ -49,8 +58,8 @@ kit::ImageRef Area(const ImageBanks& banks, Bank bank, uint32_t offset, uint32_t
   return kit::ImageRef{BankAddress(banks, bank) + offset, end - offset};
 }
 
-void LoadImageInto(dos::Files& files, dos::Memory& memory, platform::Trace& trace, const ImageBanks& banks,
-                   std::string_view name, Bank bank, uint32_t offset) {
+void LoadImageInto(dos::Files& files, dos::Memory& memory, platform::Trace& trace,
+                   const ImageBanks& banks, std::string_view name, Bank bank, uint32_t offset) {
   const std::string file(name);
   const auto bytes = files.ReadAll(name);
   if (!bytes) throw platform::FatalError(file, "cannot open", "file not found");
@@ -60,19 +69,20 @@ void LoadImageInto(dos::Files& files, dos::Memory& memory, platform::Trace& trac
   const size_t present = bytes->size() - kImageFileHeaderBytes;
   if (present < length)
     throw platform::FatalError(file, "load image",
-                               "file ends early: header gives " + std::to_string(length) + " bytes, file holds " +
-                                   std::to_string(present));
+                               "file ends early: header gives " + std::to_string(length) +
+                                   " bytes, file holds " + std::to_string(present));
   const uint32_t size = BankSize(bank);
   // A load may never write past its bank.
   if (offset > size || length > size - offset)
     throw platform::FatalError(file, "load image",
-                               std::to_string(length) + " bytes at offset " + std::to_string(offset) +
-                                   " do not fit the " + BankName(bank) + " bank of " + std::to_string(size) +
-                                   " bytes");
+                               std::to_string(length) + " bytes at offset " +
+                                   std::to_string(offset) + " do not fit the " + BankName(bank) +
+                                   " bank of " + std::to_string(size) + " bytes");
   auto dst = memory.Span(BankAddress(banks, bank) + offset, length);
   std::memcpy(dst.data(), bytes->data() + kImageFileHeaderBytes, dst.size());
   if (trace.enabled())
-    trace.Emit("load", {{"name", name}, {"bank", BankName(bank)}, {"offset", offset}, {"bytes", length}});
+    trace.Emit("load",
+               {{"name", name}, {"bank", BankName(bank)}, {"offset", offset}, {"bytes", length}});
 }
 
 }  // namespace game

@@ -24,7 +24,7 @@ uint32_t BankAddress(const ImageBanks& banks, Bank bank);
 uint32_t BankSize(Bank bank);
 const char* BankName(Bank bank);
 
-void LoadImageInto(dos::Files& files, dos::Memory& memory, platform::Trace& trace, const ImageBanks& banks,
-                   std::string_view name, Bank bank, uint32_t offset);
+void LoadImageInto(dos::Files& files, dos::Memory& memory, platform::Trace& trace,
+                   const ImageBanks& banks, std::string_view name, Bank bank, uint32_t offset);
 
 }  // namespace game

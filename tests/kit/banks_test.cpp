@@ -16,7 +16,12 @@ class BanksTest : public KitTest {
 
   std::vector<uint8_t> ImageFile(const std::vector<uint8_t>& data, uint8_t marker = 0xFD) {
     const auto n = data.size();
-    std::vector<uint8_t> f = {marker, 0x00, 0xA0, 0x34, 0x12, static_cast<uint8_t>(n & 0xFF),
+    std::vector<uint8_t> f = {marker,
+                              0x00,
+                              0xA0,
+                              0x34,
+                              0x12,
+                              static_cast<uint8_t>(n & 0xFF),
                               static_cast<uint8_t>(n >> 8)};
     f.resize(7 + n);
     std::copy(data.begin(), data.end(), f.begin() + 7);

@@ -41,7 +41,8 @@ class GoldenTest : public KitTest {
     kit::FrameToRgb(f, rgb.data());
     std::ofstream out(std::string(dir) + "/" + name + ".ppm", std::ios::binary);
     out << "P6\n" << f.width << ' ' << f.height << "\n255\n";
-    for (uint32_t p : rgb) out.put(static_cast<char>(p >> 16)).put(static_cast<char>(p >> 8)).put(static_cast<char>(p));
+    for (uint32_t p : rgb)
+      out.put(static_cast<char>(p >> 16)).put(static_cast<char>(p >> 8)).put(static_cast<char>(p));
   }
 
   void Check(const std::string& name, int page) {
@@ -54,13 +55,15 @@ class GoldenTest : public KitTest {
       for (const auto& [n, h] : table) out << n << ' ' << h << '\n';
       return;
     }
-    ASSERT_TRUE(table.count(name)) << "no golden hash for " << name << " (run with PIEKARNIA_UPDATE_GOLDEN=1)";
+    ASSERT_TRUE(table.count(name))
+        << "no golden hash for " << name << " (run with PIEKARNIA_UPDATE_GOLDEN=1)";
     EXPECT_EQ(got, table[name]) << name;
   }
 };
 
 TEST_F(GoldenTest, TextAndShapes640) {
-  kit_.DrawText(1, 60, 0, "Piekarnia: ABCXYZ abcxyz 0123456789 !?.,;:'\"()[]{}<>/\\|@#$%^&*-+=_~`", 0, 0);
+  kit_.DrawText(1, 60, 0, "Piekarnia: ABCXYZ abcxyz 0123456789 !?.,;:'\"()[]{}<>/\\|@#$%^&*-+=_~`",
+                0, 0);
   kit_.DrawText(1, 15, 1, "Masz klucz do magazynku. Zażółć gęślą jaźń", 4, 20);
   for (int a = 0; a < 360; a += 15) {
     const double r = a * 3.14159265358979 / 180.0;

@@ -41,15 +41,19 @@ inline uint64_t PageHash(const kit::Kit& kit, int page) {
 
 class KitTest : public ::testing::Test {
  protected:
-  KitTest() : dir_(FreshDir()), files_(dir_), kit_(memory_, files_, trace_) { kit_.SetMode640x480(); }
+  KitTest() : dir_(FreshDir()), files_(dir_), kit_(memory_, files_, trace_) {
+    kit_.SetMode640x480();
+  }
 
   void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::ofstream out(dir_ / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
 
   // An image block of w x h pixels at addr; `limit` bytes readable.
-  kit::ImageRef Block(uint32_t addr, int w, int h, const std::vector<uint8_t>& pixels, uint32_t limit = 0) {
+  kit::ImageRef Block(uint32_t addr, int w, int h, const std::vector<uint8_t>& pixels,
+                      uint32_t limit = 0) {
     uint8_t* m = memory_.data() + addr;
     m[0] = static_cast<uint8_t>((w - 1) & 0xFF);
     m[1] = static_cast<uint8_t>((w - 1) >> 8);

@@ -99,7 +99,8 @@ TEST_F(RectTest, SaveRestoreAndFree) {
   EXPECT_NE(h, 0);
   kit_.SetDrawPage(1);
   kit_.RestoreRect(1, 240, 230, h);
-  for (auto [x, y] : {std::pair{240, 230}, {559, 458}, {400, 300}}) EXPECT_EQ(kit_.Pixel(1, x, y), y % 200 + 1);
+  for (auto [x, y] : {std::pair{240, 230}, {559, 458}, {400, 300}})
+    EXPECT_EQ(kit_.Pixel(1, x, y), y % 200 + 1);
   EXPECT_EQ(NonZeroOutside(1, 240, 230, 559, 458), 0);
   // Restored elsewhere, clipped.
   kit_.RestoreRect(1, 600, -100, h);
@@ -117,7 +118,8 @@ TEST_F(RectTest, TakenInsideTheClip) {
   kit_.FillRect(1, 8, 0, 0, 639, 479);
   kit_.SetClipRect(100, 100, 199, 199);
   const int handles[] = {kit_.SaveRect(50, 50, 149, 149), kit_.SaveRect(300, 300, 310, 310),
-                         kit_.SaveRect(120, 120, 110, 130), kit_.SaveRect(-40000, -40000, 40000, 40000)};
+                         kit_.SaveRect(120, 120, 110, 130),
+                         kit_.SaveRect(-40000, -40000, 40000, 40000)};
   EXPECT_NE(handles[0], 0);
   EXPECT_EQ(handles[1], 0);  // wholly outside the clip
   EXPECT_EQ(handles[2], 0);  // x2 < x1

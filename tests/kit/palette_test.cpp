@@ -1,5 +1,6 @@
 // The game palette as the kit's DAC receives it.
 #include "graphics/palette.h"
+
 #include "kit_fixture.h"
 
 namespace kit_test {
@@ -7,7 +8,9 @@ namespace {
 
 using PaletteTest = KitTest;
 
-std::array<int, 3> Colour(const kit::Kit& k, int c) { return {k.dac()[3 * c], k.dac()[3 * c + 1], k.dac()[3 * c + 2]}; }
+std::array<int, 3> Colour(const kit::Kit& k, int c) {
+  return {k.dac()[3 * c], k.dac()[3 * c + 1], k.dac()[3 * c + 2]};
+}
 
 TEST_F(PaletteTest, RampsAndBoundaries) {
   std::array<uint8_t, 768> marker{};
@@ -30,7 +33,9 @@ TEST_F(PaletteTest, RampsAndBoundaries) {
     else
       want = {47, 47, 47};
     EXPECT_EQ(Colour(kit_, k), want) << k;
-    EXPECT_EQ((std::array<int, 3>{p.GamePalette[3 * k], p.GamePalette[3 * k + 1], p.GamePalette[3 * k + 2]}), want);
+    EXPECT_EQ((std::array<int, 3>{p.GamePalette[3 * k], p.GamePalette[3 * k + 1],
+                                  p.GamePalette[3 * k + 2]}),
+              want);
   }
   EXPECT_EQ(Colour(kit_, 0), (std::array<int, 3>{11, 22, 33}));  // colour 0 is not loaded
   EXPECT_EQ(Colour(kit_, 61), (std::array<int, 3>{20, 10, 0}));

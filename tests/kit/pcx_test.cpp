@@ -7,13 +7,13 @@
 namespace kit_test {
 namespace {
 
-struct PcxSpec {
+struct PcxLayout {
   int xmin = 0, ymin = 0, xmax = 0, ymax = 0;
   int bytes_per_line = 0;
   uint8_t marker = 0x0A, version = 5, encoding = 1;
 };
 
-std::vector<uint8_t> Pcx(const PcxSpec& s, const std::vector<uint8_t>& body) {
+std::vector<uint8_t> Pcx(const PcxLayout& s, const std::vector<uint8_t>& body) {
   std::vector<uint8_t> f(128, 0);
   f[0] = s.marker, f[1] = s.version, f[2] = s.encoding, f[3] = 8;
   auto word = [&](size_t at, int v) {
@@ -49,7 +49,8 @@ TEST_F(PcxTest, DecodesRowsAndSkipsPadding) {
   EXPECT_EQ(kit_.ShowPcx(1, 10, 20, "dane/a.pcx"), 0);
   const uint8_t want[2][4] = {{1, 2, 3, 0}, {0xC5, 0xC5, 6, 0}};
   for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 4; ++x) EXPECT_EQ(kit_.Pixel(0, 10 + x, 20 + y), want[y][x]) << x << "," << y;
+    for (int x = 0; x < 4; ++x)
+      EXPECT_EQ(kit_.Pixel(0, 10 + x, 20 + y), want[y][x]) << x << "," << y;
   EXPECT_EQ(NonZeroOutside(0, 10, 20, 12, 21), 0);
 }
 
@@ -85,8 +86,9 @@ TEST_F(PcxTest, RefusedFilesDrawNothing) {
     const char* what;
     std::vector<uint8_t> file;
   };
-  PcxSpec ok{0, 0, 3, 3, 4};
-  PcxSpec bad_marker = ok, bad_version = ok, bad_encoding = ok, narrow_line = ok, x_back = ok, y_back = ok;
+  PcxLayout ok{0, 0, 3, 3, 4};
+  PcxLayout bad_marker = ok, bad_version = ok, bad_encoding = ok, narrow_line = ok, x_back = ok,
+          y_back = ok;
   bad_marker.marker = 0x0B;
   bad_version.version = 3;
   bad_encoding.encoding = 0;
@@ -95,10 +97,11 @@ TEST_F(PcxTest, RefusedFilesDrawNothing) {
   y_back.ymin = 9;
   std::vector<uint8_t> too_short = Pcx(ok, {});
   too_short.resize(100);
-  const Case cases[] = {{"marker", Pcx(bad_marker, body)},        {"version", Pcx(bad_version, body)},
-                        {"encoding", Pcx(bad_encoding, body)},    {"bytes per line", Pcx(narrow_line, body)},
-                        {"xmax < xmin", Pcx(x_back, body)},       {"ymax < ymin", Pcx(y_back, body)},
-                        {"shorter than a header", too_short},     {"empty", {}}};
+  const Case cases[] = {
+      {"marker", Pcx(bad_marker, body)},     {"version", Pcx(bad_version, body)},
+      {"encoding", Pcx(bad_encoding, body)}, {"bytes per line", Pcx(narrow_line, body)},
+      {"xmax < xmin", Pcx(x_back, body)},    {"ymax < ymin", Pcx(y_back, body)},
+      {"shorter than a header", too_short},  {"empty", {}}};
   for (const auto& c : cases) {
     WriteFile("dane/bad.pcx", c.file);
     EXPECT_NE(kit_.ShowPcx(1, 0, 0, "dane/bad.pcx"), 0) << c.what;

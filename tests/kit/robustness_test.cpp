@@ -43,7 +43,8 @@ TEST_F(RobustnessTest, LyingBlockHeadersNeverReachPastTheirLimits) {
     kit_.PutSprite(1, 60, x, y, source);
     kit_.PutImage(1, y, x, source);
     kit_.RotateImage(static_cast<int>(rng() % 720) - 360, 60, source, target);
-    kit_.ResizeImage(static_cast<int>(rng() % 300) - 20, static_cast<int>(rng() % 300) - 20, source, target);
+    kit_.ResizeImage(static_cast<int>(rng() % 300) - 20, static_cast<int>(rng() % 300) - 20, source,
+                     target);
     kit_.PutSprite(1, 60, x, y, target);
     for (uint32_t i = 0; i < 64; ++i) ASSERT_EQ(m[kTarget + target_limit + i], 0xA5) << n;
   }

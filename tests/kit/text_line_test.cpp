@@ -23,7 +23,8 @@ TEST_F(TextTest, CellsAreOpaqueAndEightByFourteen) {
   kit_.DrawText(1, 60, 0, "Hi ", 10, 5);
   // Three cells, every pixel fg or bg; the surroundings untouched.
   for (int y = 5; y < 19; ++y)
-    for (int x = 10; x < 34; ++x) EXPECT_TRUE(kit_.Pixel(0, x, y) == 60 || kit_.Pixel(0, x, y) == 0);
+    for (int x = 10; x < 34; ++x)
+      EXPECT_TRUE(kit_.Pixel(0, x, y) == 60 || kit_.Pixel(0, x, y) == 0);
   EXPECT_EQ(kit_.Pixel(0, 9, 5), 9);
   EXPECT_EQ(kit_.Pixel(0, 34, 5), 9);
   EXPECT_EQ(kit_.Pixel(0, 10, 4), 9);
@@ -56,8 +57,9 @@ TEST_F(TextTest, PolishLettersTakeOneCellEach) {
 using LineTest = KitTest;
 
 TEST_F(LineTest, AllOctantsDrawConnectedLinesWithBothEnds) {
-  const std::pair<int, int> ends[] = {{37, 11}, {11, 37}, {-11, 37}, {-37, 11}, {-37, -11},
-                                      {-11, -37}, {11, -37}, {37, -11}, {20, 0}, {0, -20}, {15, 15}, {0, 0}};
+  const std::pair<int, int> ends[] = {{37, 11},   {11, 37},   {-11, 37}, {-37, 11},
+                                      {-37, -11}, {-11, -37}, {11, -37}, {37, -11},
+                                      {20, 0},    {0, -20},   {15, 15},  {0, 0}};
   for (auto [dx, dy] : ends) {
     kit_.SetMode640x480();
     const int x1 = 300, y1 = 200;
@@ -75,8 +77,9 @@ TEST_F(LineTest, AllOctantsDrawConnectedLinesWithBothEnds) {
         const int y = x_major ? y1 + m : y1 + (dy > 0 ? i : -i);
         if (kit_.Pixel(0, x, y) == 7) {
           // within half a pixel of the ideal line
-          const double ideal = x_major ? (dx ? static_cast<double>(i) * std::abs(dy) / std::abs(dx) : 0)
-                                       : static_cast<double>(i) * std::abs(dx) / std::abs(dy);
+          const double ideal = x_major
+                                   ? (dx ? static_cast<double>(i) * std::abs(dy) / std::abs(dx) : 0)
+                                   : static_cast<double>(i) * std::abs(dx) / std::abs(dy);
           EXPECT_LE(std::abs(std::abs(m) - ideal), 0.5) << dx << "," << dy << " step " << i;
           ++found;
         }

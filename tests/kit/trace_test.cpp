@@ -32,7 +32,8 @@ TEST_F(TraceTest, ModeTextPcxAndLoadEvents) {
   has(0, "\"ev\":\"mode\""), has(0, "\"w\":320"), has(0, "\"h\":200");
   has(1, "\"ev\":\"text\""), has(1, "\"s\":\"Hej\""), has(1, "\"x\":3"), has(1, "\"y\":4");
   has(2, "\"ev\":\"pcx\""), has(2, "\"name\":\"dane/none.pcx\""), has(2, "\"drawn\":false");
-  has(3, "\"ev\":\"load\""), has(3, "\"bank\":\"small\""), has(3, "\"offset\":10"), has(3, "\"bytes\":2");
+  has(3, "\"ev\":\"load\""), has(3, "\"bank\":\"small\""), has(3, "\"offset\":10"),
+      has(3, "\"bytes\":2");
 }
 
 }  // namespace

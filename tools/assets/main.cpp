@@ -4,6 +4,7 @@
 //   piekarnia-assets OUTDIR          write OUTDIR/dane/* and a default OUTDIR/dane.dan
 //   piekarnia-assets --check DIR     list every problem of DIR/dane/* (exit 1 if any)
 //   piekarnia-assets --sheet FILE    write a PNG contact sheet of the generated set
+//   piekarnia-assets --png DIR       write every generated picture and frame as a PNG
 #include <cstdio>
 #include <string>
 
@@ -14,7 +15,7 @@
 
 int main(int argc, char** argv) {
   const std::string usage =
-      "usage: piekarnia-assets OUTDIR | --check DIR | --sheet FILE.png\n";
+      "usage: piekarnia-assets OUTDIR | --check DIR | --sheet FILE.png | --png DIR\n";
   if (argc != 2 && argc != 3) {
     std::fputs(usage.c_str(), stderr);
     return 2;
@@ -29,6 +30,13 @@ int main(int argc, char** argv) {
   }
   if (first == "--sheet" && argc == 3) {
     if (!assets::WriteSheet(argv[2], manifest, assets::MakeAll(manifest), &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+    return 0;
+  }
+  if (first == "--png" && argc == 3) {
+    if (!assets::WritePreviews(argv[2], manifest, assets::MakeAll(manifest), &error)) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 1;
     }

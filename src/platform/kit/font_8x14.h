@@ -11,7 +11,7 @@ inline constexpr int kCellHeight = 14;
 inline constexpr int kFontGlyphs = 95 + 18;
 
 struct Glyph {
-  uint16_t code = 0;                       // Unicode code point
+  uint16_t code = 0;                        // Unicode code point
   std::array<uint8_t, kCellHeight> rows{};  // bit 7 is the leftmost pixel
 };
 

@@ -19,7 +19,8 @@ std::optional<BlockView> ViewBlock(const dos::Memory& memory, ImageRef ref) {
   return v;
 }
 
-void PutBlock(Video& video, const dos::Memory& memory, ImageRef image, int x, int y, int transparent) {
+void PutBlock(Video& video, const dos::Memory& memory, ImageRef image, int x, int y,
+              int transparent) {
   const auto block = ViewBlock(memory, image);
   if (!block) return;
   x = Arg16(x), y = Arg16(y);
@@ -58,7 +59,8 @@ void WriteHeader(std::span<uint8_t> dst, int w, int h) {
 }
 
 // Writes the finished w x h pixels of scratch, or the 0, 0 header when they do not fit.
-void WriteResult(dos::Memory& memory, ImageRef target, int w, int h, const std::vector<uint8_t>* pixels) {
+void WriteResult(dos::Memory& memory, ImageRef target, int w, int h,
+                 const std::vector<uint8_t>* pixels) {
   auto dst = memory.Span(target.addr, target.limit);
   if (dst.size() < kBlockHeaderBytes) return;  // not even a header fits: nothing written
   if (pixels == nullptr) {
@@ -88,7 +90,8 @@ void ResizeBlock(dos::Memory& memory, int width, int height, ImageRef source, Im
   const int64_t avail = static_cast<int64_t>(src->pixels.size());
   // Each target pixel takes the source pixel under its centre.
   std::vector<int> cols(static_cast<size_t>(width));
-  for (int x = 0; x < width; ++x) cols[x] = static_cast<int>((2 * int64_t{x} + 1) * src->width / (2 * int64_t{width}));
+  for (int x = 0; x < width; ++x)
+    cols[x] = static_cast<int>((2 * int64_t{x} + 1) * src->width / (2 * int64_t{width}));
   uint8_t* out = scratch.data();
   for (int y = 0; y < height; ++y) {
     const int64_t sy = (2 * int64_t{y} + 1) * src->height / (2 * int64_t{height});
@@ -107,10 +110,18 @@ namespace {
 void CosSin(int degrees, double& c, double& s) {
   const int d = ((degrees % 360) + 360) % 360;
   switch (d) {
-    case 0: c = 1, s = 0; return;
-    case 90: c = 0, s = 1; return;
-    case 180: c = -1, s = 0; return;
-    case 270: c = 0, s = -1; return;
+    case 0:
+      c = 1, s = 0;
+      return;
+    case 90:
+      c = 0, s = 1;
+      return;
+    case 180:
+      c = -1, s = 0;
+      return;
+    case 270:
+      c = 0, s = -1;
+      return;
     default: {
       const double r = d * std::numbers::pi / 180.0;
       c = std::cos(r), s = std::sin(r);

@@ -32,7 +32,8 @@ std::optional<BlockView> ViewBlock(const dos::Memory& memory, ImageRef ref);
 
 // Draws the block from its top-left (x, y), clipped; pixels of the colour
 // `transparent` are skipped (a negative value skips none).
-void PutBlock(Video& video, const dos::Memory& memory, ImageRef image, int x, int y, int transparent);
+void PutBlock(Video& video, const dos::Memory& memory, ImageRef image, int x, int y,
+              int transparent);
 
 // Nearest-neighbour copy scaled to width x height. A size <= 0, a missing source or
 // a result larger than the target's room gives the header 0, 0 (a 1 x 1 block whose

@@ -66,11 +66,14 @@ void Kit::FillRect(int /*mode*/, int colour, int x1, int y1, int x2, int y2) {
 int Kit::ShowPcx(int /*mode*/, int x, int y, std::string_view name) {
   const auto bytes = s_->files.ReadAll(name);
   const bool drawn = bytes && DrawPcx(s_->video, *bytes, x, y);
-  if (s_->trace.enabled()) s_->trace.Emit("pcx", {{"name", name}, {"x", x}, {"y", y}, {"drawn", drawn}});
+  if (s_->trace.enabled())
+    s_->trace.Emit("pcx", {{"name", name}, {"x", x}, {"y", y}, {"drawn", drawn}});
   return drawn ? 0 : 1;
 }
 
-void Kit::PutImage(int /*mode*/, int x, int y, ImageRef image) { PutBlock(s_->video, s_->memory, image, x, y, -1); }
+void Kit::PutImage(int /*mode*/, int x, int y, ImageRef image) {
+  PutBlock(s_->video, s_->memory, image, x, y, -1);
+}
 
 void Kit::PutSprite(int /*mode*/, int transparent, int x, int y, ImageRef image) {
   PutBlock(s_->video, s_->memory, image, x, y, transparent & 0xFF);
@@ -93,8 +96,12 @@ void Kit::XmsInit(int& status, int& free_kb) {
   free_kb = s_->rects.free_kb();
 }
 
-int Kit::SaveRect(int x1, int y1, int x2, int y2) { return s_->rects.Save(s_->video, x1, y1, x2, y2); }
-void Kit::RestoreRect(int /*mode*/, int x, int y, int handle) { s_->rects.Restore(s_->video, x, y, handle); }
+int Kit::SaveRect(int x1, int y1, int x2, int y2) {
+  return s_->rects.Save(s_->video, x1, y1, x2, y2);
+}
+void Kit::RestoreRect(int /*mode*/, int x, int y, int handle) {
+  s_->rects.Restore(s_->video, x, y, handle);
+}
 void Kit::FreeRect(int handle) { s_->rects.Free(handle); }
 
 int Kit::DetectMouse() { return s_->mouse.Detect(); }

@@ -30,8 +30,10 @@ void Mouse::ModeSwitched(int width, int height) {
 
 void Mouse::Motion(int dx, int dy) {
   // Saturating sums: a flood of motion in one tick cannot overflow.
-  pending_dx_ = static_cast<int>(std::clamp<long long>(static_cast<long long>(pending_dx_) + dx, -1000000, 1000000));
-  pending_dy_ = static_cast<int>(std::clamp<long long>(static_cast<long long>(pending_dy_) + dy, -1000000, 1000000));
+  pending_dx_ = static_cast<int>(
+      std::clamp<long long>(static_cast<long long>(pending_dx_) + dx, -1000000, 1000000));
+  pending_dy_ = static_cast<int>(
+      std::clamp<long long>(static_cast<long long>(pending_dy_) + dy, -1000000, 1000000));
 }
 
 void Mouse::Button(int button, bool down) {
@@ -44,7 +46,8 @@ void Mouse::Button(int button, bool down) {
 
 int Mouse::Step(int mickeys, int& remainder) const {
   const int magnitude = std::abs(mickeys);
-  const int counted = magnitude <= kFastThresholdMickeys ? magnitude : 2 * magnitude - kFastThresholdMickeys;
+  const int counted =
+      magnitude <= kFastThresholdMickeys ? magnitude : 2 * magnitude - kFastThresholdMickeys;
   remainder += mickeys < 0 ? -counted : counted;
   const int pixels = remainder / kMickeysPerPixel;  // towards zero: the rest is carried
   remainder -= pixels * kMickeysPerPixel;

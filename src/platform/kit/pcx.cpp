@@ -37,7 +37,8 @@ bool DrawPcx(Video& video, std::span<const uint8_t> file, int x, int y) {
   const uint8_t* in = file.data() + kPcxHeaderBytes;
   const uint8_t* const end = file.data() + file.size();
   std::vector<uint8_t> row(static_cast<size_t>(header->bytes_per_line));
-  const int last_row = std::min(header->height - 1, c.y2 - y);  // rows past the clip need no decoding
+  const int last_row =
+      std::min(header->height - 1, c.y2 - y);  // rows past the clip need no decoding
   bool drawn = false;
   for (int r = 0; r <= last_row; ++r) {
     int filled = 0;

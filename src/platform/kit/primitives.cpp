@@ -16,7 +16,8 @@ void FillRect(Video& video, int colour, int x1, int y1, int x2, int y2) {
   x2 = std::min(x2, c.x2), y2 = std::min(y2, c.y2);
   if (x2 < x1 || y2 < y1) return;
   for (int y = y1; y <= y2; ++y)
-    std::memset(video.DrawRow(y) + x1, static_cast<uint8_t>(colour), static_cast<size_t>(x2 - x1 + 1));
+    std::memset(video.DrawRow(y) + x1, static_cast<uint8_t>(colour),
+                static_cast<size_t>(x2 - x1 + 1));
   video.Drawn();
 }
 
@@ -25,7 +26,9 @@ namespace {
 // Pixel i of a line along its major axis: the minor offset is i * minor / major
 // rounded to the nearest, halves away from the start. Written as a formula rather
 // than an error accumulator so the clipped part can be walked alone.
-int MinorAt(int64_t i, int64_t minor, int64_t major) { return static_cast<int>((2 * i * minor + major) / (2 * major)); }
+int MinorAt(int64_t i, int64_t minor, int64_t major) {
+  return static_cast<int>((2 * i * minor + major) / (2 * major));
+}
 
 }  // namespace
 

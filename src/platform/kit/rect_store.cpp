@@ -48,7 +48,8 @@ void RectStore::Restore(Video& video, int x, int y, int handle) const {
   if (!ClipSpan(vis_x, vis_len, c.x1, c.x2)) return;
   const int r_first = std::max(0, c.y1 - y), r_last = std::min(s.height - 1, c.y2 - y);
   for (int r = r_first; r <= r_last; ++r)
-    std::memcpy(video.DrawRow(y + r) + vis_x, s.pixels.data() + static_cast<size_t>(r) * s.width + (vis_x - x),
+    std::memcpy(video.DrawRow(y + r) + vis_x,
+                s.pixels.data() + static_cast<size_t>(r) * s.width + (vis_x - x),
                 static_cast<size_t>(vis_len));
   if (r_first <= r_last) video.Drawn();
 }

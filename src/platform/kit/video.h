@@ -46,7 +46,9 @@ class Video {
   int draw_page() const { return draw_page_; }
   int shown_page() const { return shown_page_; }
 
-  uint8_t* DrawRow(int y) { return pages_[draw_page_].data() + static_cast<size_t>(y) * kPageWidth; }
+  uint8_t* DrawRow(int y) {
+    return pages_[draw_page_].data() + static_cast<size_t>(y) * kPageWidth;
+  }
   const uint8_t* DrawRow(int y) const {
     return pages_[draw_page_].data() + static_cast<size_t>(y) * kPageWidth;
   }

@@ -43,8 +43,10 @@ void PaintImage(const Image& image, bool sprite, Canvas& canvas) {
   cairo_surface_mark_dirty(canvas.surface());
 }
 
-bool WriteSheet(const std::string& png_path, const std::vector<Entry>& manifest,
-                const std::vector<std::vector<uint8_t>>& files, std::string* error) {
+namespace {
+
+std::vector<Item> Items(const std::vector<Entry>& manifest,
+                        const std::vector<std::vector<uint8_t>>& files) {
   std::vector<Item> items;
   for (size_t i = 0; i < manifest.size() && i < files.size(); ++i) {
     const Entry& entry = manifest[i];
@@ -62,6 +64,32 @@ bool WriteSheet(const std::string& png_path, const std::vector<Entry>& manifest,
       }
     }
   }
+  return items;
+}
+
+}  // namespace
+
+bool WritePreviews(const std::string& dir, const std::vector<Entry>& manifest,
+                   const std::vector<std::vector<uint8_t>>& files, std::string* error) {
+  for (const Item& item : Items(manifest, files)) {
+    std::string name = item.label;
+    for (char& c : name) {
+      if (c == '/' || c == ' ' || c == '@') c = c == '@' ? '.' : '_';
+    }
+    Canvas picture(item.image.width, item.image.height);
+    PaintImage(item.image, item.sprite, picture);
+    const std::string path = dir + "/" + name + ".png";
+    if (cairo_surface_write_to_png(picture.surface(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
+      *error = "cannot write " + path;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool WriteSheet(const std::string& png_path, const std::vector<Entry>& manifest,
+                const std::vector<std::vector<uint8_t>>& files, std::string* error) {
+  const std::vector<Item> items = Items(manifest, files);
   const int rows = std::max<int>(1, static_cast<int>((items.size() + kColumns - 1) / kColumns));
   Canvas sheet(kColumns * kCellWidth, rows * kCellHeight);
   cairo_t* cr = sheet.cr();

@@ -25,6 +25,7 @@ TextSize DrawText(cairo_t* cr, const std::string& utf8, const std::string& font,
 
   cairo_move_to(cr, x, y);
   pango_cairo_show_layout(cr, layout);
+  cairo_new_path(cr);  // leave no current point behind for the caller's next shape
   int width = 0, height = 0;
   pango_layout_get_pixel_size(layout, &width, &height);
   g_object_unref(layout);
