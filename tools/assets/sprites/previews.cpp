@@ -150,6 +150,76 @@ void WriteObjects(const std::string& path, const std::vector<assets::Entry>& ent
   cairo_surface_write_to_png(sheet.surface(), path.c_str());
 }
 
+// Sprites over the room pictures at places the game draws them, to judge their scale.
+void WriteRoomScenes(const std::filesystem::path& dir, const std::vector<assets::Entry>& sprites) {
+  std::map<std::string, Image> pictures;
+  std::vector<assets::Entry> all = assets::Manifest();
+  for (const assets::Entry& e : all) {
+    if (e.name != "dane/tlo.pcx" && e.name != "dane/tlo1.pcx" && e.name != "dane/blok.pcx" &&
+        e.name != "dane/miotla1.pcx")
+      continue;
+    std::string why;
+    if (auto image = assets::DecodePcx(e.make(), &why)) pictures[e.name] = *image;
+  }
+  std::map<std::string, std::vector<Image>> frames;
+  for (const assets::Entry& e : sprites) {
+    std::string why;
+    auto data = assets::MemoryImageData(e.make(), &why);
+    if (!data) continue;
+    for (const assets::FrameRule& r : e.frames) {
+      if (auto image = assets::ImageBlockAt(*data, r.offset)) frames[e.name].push_back(*image);
+    }
+  }
+  struct Put {
+    std::string file;
+    size_t frame;
+    int x, y;
+  };
+  auto compose = [&](const std::vector<std::pair<std::string, std::pair<int, int>>>& backs,
+                     const std::vector<Put>& puts, const std::string& out) {
+    Image page{640, 480, std::vector<uint8_t>(640 * 480, 0)};
+    auto blit = [&](const Image& im, int x0, int y0, bool sprite) {
+      for (int y = 0; y < im.height; ++y) {
+        for (int x = 0; x < im.width; ++x) {
+          const int px = x0 + x, py = y0 + y;
+          if (px < 0 || py < 0 || px >= 640 || py >= 480) continue;
+          if (sprite && im.at(x, y) == assets::kTransparent) continue;
+          page.at(px, py) = im.at(x, y);
+        }
+      }
+    };
+    for (const auto& [name, at] : backs) {
+      if (pictures.count(name)) blit(pictures[name], at.first, at.second, false);
+    }
+    for (const Put& p : puts) {
+      auto it = frames.find(p.file);
+      if (it != frames.end() && p.frame < it->second.size()) blit(it->second[p.frame], p.x, p.y, true);
+    }
+    assets::Canvas canvas(640, 480);
+    assets::PaintImage(page, false, canvas);
+    cairo_surface_write_to_png(canvas.surface(), (dir / out).string().c_str());
+  };
+  compose({{"dane/tlo.pcx", {0, 0}}, {"dane/blok.pcx", {214, 185}}, {"dane/miotla1.pcx", {176, 368}}},
+          {{"dane/kuchasz.ani", 0, 300, 300},
+           {"dane/kuchas12.ani", 2, 470, 190},
+           {"dane/kuchas19.ani", 1, 250, 220},
+           {"dane/karaluch.ani", 0, 420, 330},
+           {"dane/karaluch.ani", 5, 480, 260},
+           {"dane/karaluch.ani", 3, 300, 250},
+           {"dane/karaluch.ani", 6, 300, 305},
+           {"dane/bula.obr", 0, 5, 5},
+           {"dane/bula.obr", 0, 29, 5},
+           {"dane/bula.obr", 0, 53, 5}},
+          "room_bakery.png");
+  compose({{"dane/tlo1.pcx", {0, 0}}},
+          {{"dane/kuchas45.ani", 0, 130, 240},
+           {"dane/kuchas52.ani", 2, 250, 260},
+           {"dane/ser.obr", 0, 200, 230},
+           {"dane/tort.obr", 0, 320, 290},
+           {"dane/tort2.obr", 0, 400, 300}},
+          "room_back.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -229,5 +299,6 @@ int main(int argc, char** argv) {
     WriteStrip((dir / ("startle_" + file.substr(0, file.size() - 4) + ".png")).string(), frames, cells, labels);
   }
   WriteObjects((dir / "objects.png").string(), entries);
+  WriteRoomScenes(dir, entries);
   return 0;
 }
