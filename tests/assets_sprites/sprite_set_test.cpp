@@ -134,6 +134,54 @@ TEST(SpriteSet, TheSixFramesOfAStrideAllDiffer) {
   }
 }
 
+// Wherever the game draws a hero frame, its figure lies on the background that the step
+// restores: in the bakery the floor rectangles (x 240..559, y 175..458), in the back
+// room its floor patch (x 97..410 from y 180; below y 347 the clip cuts it off).
+TEST(SpriteSet, EveryHeroFrameLiesOnTheRestoredFloorWhereverItIsDrawn) {
+  struct Room {
+    int x_min, x_max, y_min, y_max;     // the hero's bounds
+    int left, right, top, bottom;       // the restored area
+    int sweep_right_below, sweep_left_above;  // sprite x limits of the swung-out broom
+  };
+  const Room rooms[] = {{-150, 85, -120, 30, 240, 559, 175, 458, 450, 290},
+                        {-280, -70, -120, 20, 97, 410, 180, 100000, 310, 150}};
+  for (const Room& room : rooms) {
+    for (const Made& m : SpriteSet()) {
+      if (m.entry.bank != assets::BankId::Large || !m.entry.sprite) continue;
+      const bool sweep = m.entry.what.find("sweeping") != std::string::npos;
+      for (size_t i = 0; i < m.entry.frames.size(); ++i) {
+        const auto e = OpaqueExtent(FrameOf(m, i));
+        for (int hx = room.x_min; hx <= room.x_max; hx += 10) {
+          for (int hy = room.y_min; hy <= room.y_max; hy += 10) {
+            int x = hx + 400;
+            const int y = hy + 300;
+            if (sweep) {
+              const bool right = m.entry.name == "dane/kuchas19.ani";
+              const bool left = m.entry.name == "dane/kuchas20.ani";
+              const bool down = m.entry.name == "dane/kuchas21.ani";
+              if (i == 1) {  // only drawn where the broom swings out
+                if (right && x >= room.sweep_right_below) continue;
+                if (left && x <= room.sweep_left_above) continue;
+                if (down && y >= 310) continue;
+                if (left) x -= 50;
+              } else {
+                // Frame 1 is also drawn 5 pixels left in the first step facing down or up.
+                if (!right && !left) {
+                  const auto shifted = e.x0 + x - 5;
+                  EXPECT_GE(shifted, room.left) << m.entry.name;
+                }
+              }
+            }
+            const bool inside = x + e.x0 >= room.left && x + e.x1 <= room.right &&
+                                y + e.y0 >= room.top && y + e.y1 <= room.bottom;
+            ASSERT_TRUE(inside) << m.entry.name << " frame " << i << " at (" << x << "," << y << ")";
+          }
+        }
+      }
+    }
+  }
+}
+
 // Squashed, walking picture A is rotated by any angle into 6000 bytes at 20000.
 TEST(SpriteSet, TheCockroachRotatedByAnyAngleFitsTheScratchArea) {
   const Image roach = FrameOf(Find("dane/karaluch.ani"), 0);
