@@ -36,8 +36,8 @@ double CentreOf(Facing f, int width) {
   return kFrontCentre;
 }
 
-HeroFrameSpec Frame(Facing f, const std::string& what, const Pose& pose) {
-  HeroFrameSpec s;
+HeroFramePlan Frame(Facing f, const std::string& what, const Pose& pose) {
+  HeroFramePlan s;
   s.what = what;
   s.pose = pose;
   s.pose.view = ViewOf(f);
@@ -136,26 +136,26 @@ Pose WalkPose(View view, double w, Held held, bool cream) {
 
 namespace {
 
-void AddWalk(std::vector<HeroFileSpec>& out, const std::string& first, const std::string& second,
+void AddWalk(std::vector<HeroFilePlan>& out, const std::string& first, const std::string& second,
              Facing f, Carry c) {
   const bool cream = c == Carry::AfterCake;
   const Held held = HeldOf(c);
   const std::string base = std::string("walking ") + FacingName(f) + ", " + CarryText(c);
   auto frame = [&](double w, const std::string& what) {
-    HeroFrameSpec s = Frame(f, what, WalkPose(ViewOf(f), w, held, cream));
+    HeroFramePlan s = Frame(f, what, WalkPose(ViewOf(f), w, held, cream));
     return s;
   };
-  HeroFileSpec a{first, base + ": the first half of the stride, the far leg stepping forward", {}};
+  HeroFilePlan a{first, base + ": the first half of the stride, the far leg stepping forward", {}};
   a.frames = {frame(0.0, "legs passing, far foot lifted"),
               frame(0.125, "far foot swinging forward, half a step"),
               frame(0.25, "far foot down in front, full step (footstep)")};
-  HeroFileSpec b{second, base + ": the second half of the stride, the near leg stepping forward", {}};
+  HeroFilePlan b{second, base + ": the second half of the stride, the near leg stepping forward", {}};
   b.frames = {frame(0.75, "near foot down in front, full step (footstep)"),
               frame(0.625, "near foot swinging forward, half a step"),
               frame(0.5, "legs passing, near foot lifted")};
   // Frame A is also what the passage walks draw, 20 pixels higher.
-  for (HeroFileSpec* file : {&a, &b}) {
-    HeroFrameSpec& fa = file->frames[0];
+  for (HeroFilePlan* file : {&a, &b}) {
+    HeroFramePlan& fa = file->frames[0];
     if (f == Facing::Left) fa.max_width = kWalkLeftMaxWidth;
     if (f == Facing::Right) fa.max_height = kWalkRightMaxHeight;
   }
@@ -165,8 +165,8 @@ void AddWalk(std::vector<HeroFileSpec>& out, const std::string& first, const std
 
 // --- Throwing a roll (facing right or left). ---
 
-void AddRollThrow(std::vector<HeroFileSpec>& out, const std::string& name, Facing f) {
-  HeroFileSpec file{name, std::string("throwing a roll, facing ") + FacingName(f), {}};
+void AddRollThrow(std::vector<HeroFilePlan>& out, const std::string& name, Facing f) {
+  HeroFilePlan file{name, std::string("throwing a roll, facing ") + FacingName(f), {}};
   Pose wind;
   wind.lean = -2;
   wind.near_foot_x = -7;
@@ -199,13 +199,13 @@ void AddRollThrow(std::vector<HeroFileSpec>& out, const std::string& name, Facin
 
 // --- Sweeping (frame 1 broom held in, frame 2 broom swung out). ---
 
-void AddSweep(std::vector<HeroFileSpec>& out, const std::string& name, Facing f) {
-  HeroFileSpec file{name, std::string("sweeping with the broom, facing ") + FacingName(f), {}};
+void AddSweep(std::vector<HeroFilePlan>& out, const std::string& name, Facing f) {
+  HeroFilePlan file{name, std::string("sweeping with the broom, facing ") + FacingName(f), {}};
   Pose in, outp;
   in.held = outp.held = Held::Broom;
   in.face = Face::Effort;
   outp.face = Face::Effort;
-  HeroFrameSpec held, swung;
+  HeroFramePlan held, swung;
   if (f == Facing::Right || f == Facing::Left) {
     in.near_foot_x = 4;
     in.far_foot_x = -4;
@@ -292,11 +292,11 @@ void AddSweep(std::vector<HeroFileSpec>& out, const std::string& name, Facing f)
 
 enum class Fright { Nothing, Broom, Cake, AfterCake };
 
-void AddStartle(std::vector<HeroFileSpec>& out, const std::string& name, const std::string& where,
+void AddStartle(std::vector<HeroFilePlan>& out, const std::string& name, const std::string& where,
                 Fright what, bool cheese) {
   const char* held_text[] = {"empty-handed", "with the broom", "holding the cake",
                              "empty-handed after the cake, cream on the apron"};
-  HeroFileSpec file{name,
+  HeroFilePlan file{name,
                     std::string("startled ") + held_text[static_cast<int>(what)] + ", " + where,
                     {}};
   Pose crouch, rise, top;
@@ -367,8 +367,8 @@ void AddStartle(std::vector<HeroFileSpec>& out, const std::string& name, const s
 
 // --- Throwing the cake: frame 2 first (two steps), then frame 1, then frame 3. ---
 
-void AddCakeThrow(std::vector<HeroFileSpec>& out, const std::string& name, Facing f) {
-  HeroFileSpec file{name, std::string("throwing the cake, facing ") + FacingName(f), {}};
+void AddCakeThrow(std::vector<HeroFilePlan>& out, const std::string& name, Facing f) {
+  HeroFilePlan file{name, std::string("throwing the cake, facing ") + FacingName(f), {}};
   Pose ready, hurl, after;
   ready.held = hurl.held = Held::Cake;
   ready.face = hurl.face = after.face = Face::Effort;
@@ -433,8 +433,8 @@ void AddCakeThrow(std::vector<HeroFileSpec>& out, const std::string& name, Facin
 
 }  // namespace
 
-std::vector<HeroFileSpec> HeroFiles() {
-  std::vector<HeroFileSpec> out;
+std::vector<HeroFilePlan> HeroFiles() {
+  std::vector<HeroFilePlan> out;
   AddWalk(out, "dane/kuchasz1.ani", "dane/kuchasz.ani", Facing::Right, Carry::Nothing);
   AddWalk(out, "dane/kuchasz3.ani", "dane/kuchasz2.ani", Facing::Left, Carry::Nothing);
   AddWalk(out, "dane/kuchasz4.ani", "dane/kuchasz5.ani", Facing::Down, Carry::Nothing);

@@ -9,7 +9,7 @@
 
 namespace assets::sprites {
 
-struct HeroFrameSpec {
+struct HeroFramePlan {
   std::string what;
   Pose pose;
   int width = kHeroWidth, height = kHeroHeight;
@@ -18,13 +18,13 @@ struct HeroFrameSpec {
   int max_width = 0, max_height = 0;  // where the game draws this frame
 };
 
-struct HeroFileSpec {
+struct HeroFilePlan {
   std::string name;
   std::string what;
-  std::vector<HeroFrameSpec> frames;  // at 0, 9300 and 20600, in that order
+  std::vector<HeroFramePlan> frames;  // at 0, 9300 and 20600, in that order
 };
 
-std::vector<HeroFileSpec> HeroFiles();
+std::vector<HeroFilePlan> HeroFiles();
 
 // Walking frames: phase w of the stride cycle (0 and 0.5 passing, 0.25 and 0.75 a foot
 // down in front), as used by the walking files.

@@ -13,7 +13,7 @@ namespace assets {
 
 namespace {
 
-using sprites::HeroFileSpec;
+using sprites::HeroFilePlan;
 
 struct FrameMaker {
   FrameRule rule;
@@ -58,10 +58,10 @@ Entry MemoryImageEntry(const std::string& name, const std::string& what, BankId 
   return e;
 }
 
-Entry HeroEntry(const HeroFileSpec& file) {
+Entry HeroEntry(const HeroFilePlan& file) {
   std::vector<FrameMaker> frames;
   for (size_t i = 0; i < file.frames.size(); ++i) {
-    const sprites::HeroFrameSpec& s = file.frames[i];
+    const sprites::HeroFramePlan& s = file.frames[i];
     frames.push_back(Frame(sprites::kHeroFrameOffsets[i], sprites::kHeroFrameRooms[i], s.max_width,
                            s.max_height, s.what, [s] {
                              return sprites::HeroFrame(s.pose, s.width, s.height, s.centre, s.mirror);
@@ -74,7 +74,7 @@ Entry HeroEntry(const HeroFileSpec& file) {
 }  // namespace
 
 void AddSpriteEntries(std::vector<Entry>& out) {
-  for (const HeroFileSpec& file : sprites::HeroFiles()) out.push_back(HeroEntry(file));
+  for (const HeroFilePlan& file : sprites::HeroFiles()) out.push_back(HeroEntry(file));
 
   using namespace sprites;
   auto roach = [](uint32_t offset, const std::string& what, std::function<Image()> draw) {
