@@ -112,7 +112,6 @@ Pose WalkPose(View view, double w, Held held, bool cream) {
       p.broom_foot_x = 18 * side;
       p.broom_foot_y = 91;
     }
-    p.broom_top_y += p.dy * 0;
   }
   if (held == Held::Cake) {
     if (view == View::Side) {
