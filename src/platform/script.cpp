@@ -78,11 +78,8 @@ Script ParseScript(std::string_view text, std::string_view name) {
     text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
     ++number;
     if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    if (line.find_first_not_of(" \t\r") == std::string_view::npos) continue;  // blank or comment only
     LineReader r(line, name, number);
-    {
-      LineReader probe(line, name, number);
-      if (probe.Word().empty()) continue;  // blank or comment only
-    }
     const uint64_t tick = r.Number<uint64_t>("a tick number");
     if (tick < last_tick) {
       r.Fail("tick " + std::to_string(tick) + " comes before tick " + std::to_string(last_tick) +
