@@ -144,7 +144,10 @@ std::string Files::WriteAtomic(std::string_view name, std::span<const uint8_t> b
     if (n <= 0) failure = Errno("cannot write");
     else done += static_cast<size_t>(n);
   }
-  if (failure.empty() && ::fchmod(fd, 0644) != 0) failure = Errno("cannot set permissions");
+  // The new file keeps the old one's permissions (mkstemp makes it private).
+  struct stat old {};
+  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  if (failure.empty() && ::fchmod(fd, mode) != 0) failure = Errno("cannot set permissions");
   if (failure.empty() && ::fsync(fd) != 0) failure = Errno("cannot flush");
   if (::close(fd) != 0 && failure.empty()) failure = Errno("cannot close");
   if (failure.empty() && std::rename(temp.c_str(), target.c_str()) != 0) failure = Errno("cannot rename");
