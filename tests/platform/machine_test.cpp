@@ -180,6 +180,7 @@ TEST_F(MachineTest, ScriptedRunGivesTheSameTraceTwice) {
   auto run = [&](const std::string& name) {
     host_ = TestHost();
     options_.trace = options_.dir / name;
+    testing::internal::CaptureStderr();
     const int status = Run([](platform::Machine& m) {
       for (;;) {
         m.WaitForKey();
@@ -188,6 +189,7 @@ TEST_F(MachineTest, ScriptedRunGivesTheSameTraceTwice) {
       }
     });
     EXPECT_EQ(status, 3);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Enter at 43200.164062\n");  // Print says it there too
     machine_.reset();
     return ReadText(*options_.trace);
   };
