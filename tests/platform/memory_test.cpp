@@ -1,6 +1,7 @@
+#include "platform/dos/memory.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/dos/memory.h"
 #include "platform/stop.h"
 
 namespace platform_test {
