@@ -34,7 +34,7 @@ TEST(FilesTest, FindsTheExactNameFirstThenIgnoresCase) {
       {"dane/tlo.pcx", "upper"},  {"DANE/TLO.PCX", "upper"},  {"Dane\\Tlo.Pcx", "upper"},
       {"dane/Bula.obr", "mixed"}, {"dane/bula.OBR", "other"}, {"dane/BULA.obr", "mixed"},
       {"DANE.DAN", "settings"},   {"dane/none.pcx", nullptr}, {"dane", nullptr},
-      {"tlo.pcx", nullptr},
+      {"tlo.pcx", nullptr},       {"/dane.dan", "settings"},  // never outside the run directory
   };
   for (const auto& c : cases) {
     const auto bytes = files.ReadAll(c.name);

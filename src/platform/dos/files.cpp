@@ -86,11 +86,13 @@ std::string Errno(const char* what) { return std::string(what) + ": " + std::str
 Files::Files(fs::path run_dir) : run_dir_(std::move(run_dir)) {}
 
 std::optional<fs::path> Files::Find(std::string_view name) const {
-  std::error_code ec;
-  const fs::path exact = run_dir_ / fs::path(std::string(name));
-  if (fs::is_regular_file(exact, ec)) return exact;
+  // Always below the run directory: a leading slash does not make the name absolute.
   const auto parts = Components(name);
   if (parts.empty()) return std::nullopt;
+  fs::path exact = run_dir_;
+  for (const auto& part : parts) exact /= part;
+  std::error_code ec;
+  if (fs::is_regular_file(exact, ec)) return exact;
   return Resolve(run_dir_, parts, 0, false);
 }
 
