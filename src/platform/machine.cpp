@@ -45,7 +45,8 @@ double LocalSecondsSinceMidnight() {
   localtime_r(&t, &local);
   const auto whole = std::chrono::system_clock::from_time_t(t);
   const double fraction = std::chrono::duration<double>(now - whole).count();
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + std::clamp(fraction, 0.0, 0.999);
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+         std::clamp(fraction, 0.0, 0.999);
 }
 
 uint64_t SeedFromClock() {
@@ -78,12 +79,14 @@ struct Machine::Impl {
     trace.SetTickSource([this] { return tick; });
     if (o.script) script = LoadScript(*o.script);
     shots = o.shots;
-    std::stable_sort(shots.begin(), shots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(shots.begin(), shots.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     trace.Emit("start", {{"seed", seed}, {"start_time", start_seconds}, {"version", kVersion}});
 
     dma.Attach(ports);
     if (const auto card_at = ParseBlaster(blaster)) {
-      card = std::make_unique<hw::SoundBlaster>(card_at->base_port, card_at->dma_channel, dma, host.audio(), trace);
+      card = std::make_unique<hw::SoundBlaster>(card_at->base_port, card_at->dma_channel, dma,
+                                                host.audio(), trace);
       card->Attach(ports);
     }
     kit.SetMouseDriver(!o.no_mouse);
@@ -144,7 +147,8 @@ struct Machine::Impl {
       WriteScreenshot(kit.ShownFrame(), shots[next_shot++].second);
     }
     if (options.max_ticks && now >= *options.max_ticks) throw Stop{3, "max ticks"};
-    if (script && next_event == script->events.size() && now >= script->last_tick() + options.tail_ticks) {
+    if (script && next_event == script->events.size() &&
+        now >= script->last_tick() + options.tail_ticks) {
       throw Stop{3, "script exhausted"};
     }
   }
@@ -153,11 +157,20 @@ struct Machine::Impl {
   bool Apply(const host::InputEvent& e) {
     using Kind = host::InputEvent::Kind;
     switch (e.kind) {
-      case Kind::KeyDown: keyboard.KeyDown(e.key, tick); return true;
-      case Kind::KeyUp: keyboard.KeyUp(e.key.scan); return false;
-      case Kind::MouseMotion: kit.MouseMotion(e.dx, e.dy); return true;
-      case Kind::MouseButton: kit.MouseButton(e.button, e.down); return true;
-      case Kind::Quit: throw Stop{0, "window closed"};
+      case Kind::KeyDown:
+        keyboard.KeyDown(e.key, tick);
+        return true;
+      case Kind::KeyUp:
+        keyboard.KeyUp(e.key.scan);
+        return false;
+      case Kind::MouseMotion:
+        kit.MouseMotion(e.dx, e.dy);
+        return true;
+      case Kind::MouseButton:
+        kit.MouseButton(e.button, e.down);
+        return true;
+      case Kind::Quit:
+        throw Stop{0, "window closed"};
     }
     return false;
   }
@@ -192,12 +205,14 @@ struct Machine::Impl {
   std::vector<host::InputEvent> events;
 };
 
-Machine::Machine(const Options& options, host::Host& host) : impl_(std::make_unique<Impl>(options, host)) {}
+Machine::Machine(const Options& options, host::Host& host)
+    : impl_(std::make_unique<Impl>(options, host)) {}
 Machine::~Machine() = default;
 
 float Machine::Timer() {
   impl_->Poll(false);
-  return dos::TimerSeconds(static_cast<uint32_t>((impl_->start_ticks + impl_->tick) % dos::kTicksPerDay));
+  return dos::TimerSeconds(
+      static_cast<uint32_t>((impl_->start_ticks + impl_->tick) % dos::kTicksPerDay));
 }
 
 std::string Machine::PollKey() {

@@ -13,7 +13,8 @@ uint64_t ParseCount(std::string_view option, std::string_view text) {
   uint64_t v = 0;
   const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
   if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) {
-    throw UsageError(std::string(option) + ": expected a whole number, found '" + std::string(text) + "'");
+    throw UsageError(std::string(option) + ": expected a whole number, found '" +
+                     std::string(text) + "'");
   }
   return v;
 }
@@ -23,8 +24,9 @@ double ParseSeconds(std::string_view option, std::string_view text) {
   const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
   if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || !(v >= 0) ||
       !(v < 86400)) {
-    throw UsageError(std::string(option) + ": expected seconds since midnight (0 to 86399), found '" +
-                     std::string(text) + "'");
+    throw UsageError(std::string(option) +
+                     ": expected seconds since midnight (0 to 86399), found '" + std::string(text) +
+                     "'");
   }
   return v;
 }
@@ -34,7 +36,8 @@ std::pair<uint64_t, std::filesystem::path> ParseShot(std::string_view text) {
   if (colon == std::string_view::npos || colon + 1 == text.size()) {
     throw UsageError("--shot: expected TICK:FILE.png, found '" + std::string(text) + "'");
   }
-  return {ParseCount("--shot", text.substr(0, colon)), std::filesystem::path(std::string(text.substr(colon + 1)))};
+  return {ParseCount("--shot", text.substr(0, colon)),
+          std::filesystem::path(std::string(text.substr(colon + 1)))};
 }
 
 }  // namespace
@@ -60,22 +63,38 @@ Options ParseOptions(int argc, const char* const* argv) {
       field = true;
     };
 
-    if (name == "--headless") flag(o.headless);
-    else if (name == "--trace-state") flag(o.trace_state);
-    else if (name == "--no-sound") flag(o.no_sound);
-    else if (name == "--no-mouse") flag(o.no_mouse);
-    else if (name == "--fullscreen") flag(o.fullscreen);
-    else if (name == "--help" || name == "-h") flag(o.show_help);
-    else if (name == "--version") flag(o.show_version);
-    else if (name == "--script") o.script = std::string(value());
-    else if (name == "--trace") o.trace = std::string(value());
-    else if (name == "--wav") o.wav = std::string(value());
-    else if (name == "--dir") o.dir = std::string(value());
-    else if (name == "--seed") o.seed = ParseCount(name, value());
-    else if (name == "--start-time") o.start_time = ParseSeconds(name, value());
-    else if (name == "--max-ticks") o.max_ticks = ParseCount(name, value());
-    else if (name == "--tail-ticks") o.tail_ticks = ParseCount(name, value());
-    else if (name == "--shot") o.shots.push_back(ParseShot(value()));
+    if (name == "--headless")
+      flag(o.headless);
+    else if (name == "--trace-state")
+      flag(o.trace_state);
+    else if (name == "--no-sound")
+      flag(o.no_sound);
+    else if (name == "--no-mouse")
+      flag(o.no_mouse);
+    else if (name == "--fullscreen")
+      flag(o.fullscreen);
+    else if (name == "--help" || name == "-h")
+      flag(o.show_help);
+    else if (name == "--version")
+      flag(o.show_version);
+    else if (name == "--script")
+      o.script = std::string(value());
+    else if (name == "--trace")
+      o.trace = std::string(value());
+    else if (name == "--wav")
+      o.wav = std::string(value());
+    else if (name == "--dir")
+      o.dir = std::string(value());
+    else if (name == "--seed")
+      o.seed = ParseCount(name, value());
+    else if (name == "--start-time")
+      o.start_time = ParseSeconds(name, value());
+    else if (name == "--max-ticks")
+      o.max_ticks = ParseCount(name, value());
+    else if (name == "--tail-ticks")
+      o.tail_ticks = ParseCount(name, value());
+    else if (name == "--shot")
+      o.shots.push_back(ParseShot(value()));
     else if (name == "--polls-per-tick") {
       const uint64_t p = ParseCount(name, value());
       if (p < 1 || p > 1000000000) throw UsageError("--polls-per-tick: expected 1 to 1000000000");

@@ -25,9 +25,11 @@ bool Encode(std::FILE* file, int width, int height, const uint8_t* rgb) {
   }
   png_init_io(png, file);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < height; ++y) png_write_row(png, rgb + static_cast<size_t>(y) * static_cast<size_t>(width) * 3);
+  for (int y = 0; y < height; ++y)
+    png_write_row(png, rgb + static_cast<size_t>(y) * static_cast<size_t>(width) * 3);
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return true;
@@ -36,7 +38,8 @@ bool Encode(std::FILE* file, int width, int height, const uint8_t* rgb) {
 }  // namespace
 
 void WriteScreenshot(const host::Frame& frame, const std::filesystem::path& path) {
-  std::vector<uint8_t> rgb(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) * 3);
+  std::vector<uint8_t> rgb(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) *
+                           3);
   uint8_t* out = rgb.data();
   for (int y = 0; y < frame.height; ++y) {
     const uint8_t* row = frame.pixels + static_cast<ptrdiff_t>(y) * frame.pitch;
@@ -52,7 +55,8 @@ void WriteScreenshot(const host::Frame& frame, const std::filesystem::path& path
   const bool closed = std::fclose(file) == 0;
   if (!ok || !closed) {
     std::remove(path.c_str());
-    throw FatalError(path.string(), "cannot write", ok ? std::strerror(errno) : "PNG encoding failed");
+    throw FatalError(path.string(), "cannot write",
+                     ok ? std::strerror(errno) : "PNG encoding failed");
   }
 }
 

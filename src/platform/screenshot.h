@@ -9,7 +9,9 @@
 namespace platform {
 
 // The 8-bit level of a 6-bit DAC level: 0 stays 0, 63 becomes 255.
-inline uint8_t DacLevelTo8Bit(uint8_t level) { return static_cast<uint8_t>((level & 63u) * 255u / 63u); }
+inline uint8_t DacLevelTo8Bit(uint8_t level) {
+  return static_cast<uint8_t>((level & 63u) * 255u / 63u);
+}
 
 // Writes the frame as an 8-bit RGB PNG. Throws FatalError naming the file when it
 // cannot be written.

@@ -27,9 +27,10 @@ class LineReader {
   }
 
   [[noreturn]] void Fail(std::string_view expected, std::string_view found) const {
-    throw UsageError(std::string(name_) + ", line " + std::to_string(number_) + ": expected " +
-                     std::string(expected) + ", found " +
-                     (found.empty() ? std::string("the end of the line") : "'" + std::string(found) + "'"));
+    throw UsageError(
+        std::string(name_) + ", line " + std::to_string(number_) + ": expected " +
+        std::string(expected) + ", found " +
+        (found.empty() ? std::string("the end of the line") : "'" + std::string(found) + "'"));
   }
   [[noreturn]] void Fail(const std::string& message) const {
     throw UsageError(std::string(name_) + ", line " + std::to_string(number_) + ": " + message);
@@ -77,12 +78,11 @@ Script ParseScript(std::string_view text, std::string_view name) {
     std::string_view line = text.substr(0, nl);
     text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
     ++number;
-    if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    if (const size_t hash = line.find('#'); hash != std::string_view::npos)
+      line = line.substr(0, hash);
+    if (line.find_first_not_of(" \t\r") == std::string_view::npos)
+      continue;  // blank or comment only
     LineReader r(line, name, number);
-    {
-      LineReader probe(line, name, number);
-      if (probe.Word().empty()) continue;  // blank or comment only
-    }
     const uint64_t tick = r.Number<uint64_t>("a tick number");
     if (tick < last_tick) {
       r.Fail("tick " + std::to_string(tick) + " comes before tick " + std::to_string(last_tick) +
@@ -114,13 +114,19 @@ Script ParseScript(std::string_view text, std::string_view name) {
       host::InputEvent e;
       e.kind = Kind::MouseButton;
       const std::string_view which = r.Word();
-      if (which == "left") e.button = 0;
-      else if (which == "right") e.button = 1;
-      else r.Fail("left or right", which);
+      if (which == "left")
+        e.button = 0;
+      else if (which == "right")
+        e.button = 1;
+      else
+        r.Fail("left or right", which);
       const std::string_view state = r.Word();
-      if (state == "down") e.down = true;
-      else if (state == "up") e.down = false;
-      else r.Fail("down or up", state);
+      if (state == "down")
+        e.down = true;
+      else if (state == "up")
+        e.down = false;
+      else
+        r.Fail("down or up", state);
       script.events.push_back({tick, e});
     } else {
       r.Fail("press, down, up, mouse or button", verb);

@@ -34,11 +34,21 @@ void AppendString(std::string& out, std::string_view s) {
   for (char c : s) {
     const auto u = static_cast<unsigned char>(c);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (u < 0x20) {
           static constexpr char kHex[] = "0123456789abcdef";
@@ -114,7 +124,8 @@ void Trace::Emit(std::string_view ev, std::initializer_list<TraceField> fields) 
   Write(TraceLine(ticks_ ? ticks_() : 0, ev, list));
 }
 
-void Trace::Emit(std::string_view ev, const std::vector<std::pair<std::string, TraceValue>>& fields) {
+void Trace::Emit(std::string_view ev,
+                 const std::vector<std::pair<std::string, TraceValue>>& fields) {
   if (out_ == nullptr) return;
   std::vector<std::pair<std::string_view, const TraceValue*>> list;
   list.reserve(fields.size());

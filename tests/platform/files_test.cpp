@@ -1,3 +1,5 @@
+#include "platform/dos/files.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -5,7 +7,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/dos/files.h"
 #include "platform/machine.h"
 #include "platform/run.h"
 #include "platform/stop.h"
@@ -30,10 +31,10 @@ TEST(FilesTest, FindsTheExactNameFirstThenIgnoresCase) {
     const char* name;
     const char* content;  // nullptr: not found
   } cases[] = {
-      {"dane/tlo.pcx", "upper"},     {"DANE/TLO.PCX", "upper"}, {"Dane\\Tlo.Pcx", "upper"},
-      {"dane/Bula.obr", "mixed"},    {"dane/bula.OBR", "other"}, {"dane/BULA.obr", "mixed"},
-      {"DANE.DAN", "settings"},      {"dane/none.pcx", nullptr}, {"dane", nullptr},
-      {"tlo.pcx", nullptr},
+      {"dane/tlo.pcx", "upper"},  {"DANE/TLO.PCX", "upper"},  {"Dane\\Tlo.Pcx", "upper"},
+      {"dane/Bula.obr", "mixed"}, {"dane/bula.OBR", "other"}, {"dane/BULA.obr", "mixed"},
+      {"DANE.DAN", "settings"},   {"dane/none.pcx", nullptr}, {"dane", nullptr},
+      {"tlo.pcx", nullptr},       {"/dane.dan", "settings"},  // never outside the run directory
   };
   for (const auto& c : cases) {
     const auto bytes = files.ReadAll(c.name);
@@ -97,7 +98,8 @@ TEST(FilesTest, WriteAtomicInAReadOnlyDirectoryKeepsTheOldFile) {
   const bool passed = AsUnprivileged([&] {
     dos::Files files(dir);
     const std::string reason = files.WriteAtomic("dane.dan", Bytes("new\r\n"));
-    return !reason.empty() && reason.find('\n') == std::string::npos && ReadText(dir / "dane.dan") == "old\r\n";
+    return !reason.empty() && reason.find('\n') == std::string::npos &&
+           ReadText(dir / "dane.dan") == "old\r\n";
   });
   fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
   EXPECT_TRUE(passed);
@@ -132,7 +134,8 @@ TEST(FatalReportTest, StopGivesItsStatusAndReason) {
   options.trace = options.dir / "trace.jsonl";
   platform::Machine machine(options, host);
   EXPECT_EQ(platform::RunToEnd(machine, host, [] { throw platform::Stop{0, "menu quit"}; }), 0);
-  EXPECT_NE(ReadText(options.dir / "trace.jsonl").find("\"ev\":\"end\",\"why\":\"menu quit\",\"status\":0}"),
+  EXPECT_NE(ReadText(options.dir / "trace.jsonl")
+                .find("\"ev\":\"end\",\"why\":\"menu quit\",\"status\":0}"),
             std::string::npos);
 }
 

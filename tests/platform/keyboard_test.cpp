@@ -1,6 +1,7 @@
+#include "platform/dos/keyboard.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/dos/keyboard.h"
 #include "platform/machine.h"
 #include "test_host.h"
 
@@ -26,7 +27,8 @@ TEST(KeyFromNameTest, Names) {
     ASSERT_TRUE(code) << c.name;
     EXPECT_EQ(*code, c.code) << c.name;
   }
-  for (const char* bad : {"", "Foo", "enter", "F13", "mm", "!"}) EXPECT_FALSE(KeyFromName(bad)) << bad;
+  for (const char* bad : {"", "Foo", "enter", "F13", "mm", "!"})
+    EXPECT_FALSE(KeyFromName(bad)) << bad;
 }
 
 TEST(KeyboardTest, QueueKeepsOrderAndDropsTheSixteenthKey) {

@@ -1,3 +1,5 @@
+#include "platform/machine.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 #include <stdlib.h>
@@ -7,7 +9,6 @@
 #include "platform/dos/keyboard.h"
 #include "platform/hw/port_bus.h"
 #include "platform/kit/kit.h"
-#include "platform/machine.h"
 #include "platform/run.h"
 #include "platform/stop.h"
 #include "test_host.h"
@@ -96,7 +97,8 @@ TEST_F(MachineTest, StopsAtMaxTicksAndOnWindowClose) {
             }),
             3);
   EXPECT_EQ(machine_->ticks(), 30u);
-  EXPECT_NE(ReadText(*options_.trace).find("{\"tick\":30,\"ev\":\"end\",\"why\":\"max ticks\",\"status\":3}"),
+  EXPECT_NE(ReadText(*options_.trace)
+                .find("{\"tick\":30,\"ev\":\"end\",\"why\":\"max ticks\",\"status\":3}"),
             std::string::npos);
 
   host_ = TestHost();
@@ -104,7 +106,8 @@ TEST_F(MachineTest, StopsAtMaxTicksAndOnWindowClose) {
   quit.kind = host::InputEvent::Kind::Quit;
   host_.Queue(4, quit);
   EXPECT_EQ(Run([](platform::Machine& m) { m.WaitForKey(); }), 0);
-  EXPECT_NE(ReadText(*options_.trace).find("\"why\":\"window closed\",\"status\":0"), std::string::npos);
+  EXPECT_NE(ReadText(*options_.trace).find("\"why\":\"window closed\",\"status\":0"),
+            std::string::npos);
 }
 
 TEST_F(MachineTest, BlasterAndTheCard) {
@@ -114,15 +117,15 @@ TEST_F(MachineTest, BlasterAndTheCard) {
     std::string blaster;
     uint16_t card_port;  // 0: no card
   } cases[] = {
-      {nullptr, false, "A220 I5 D1 T4", 0x220},
-      {"A240 I7 D3 T6", false, "A240 I7 D3 T6", 0x240},
-      {"a220 d1", false, "a220 d1", 0},
-      {"A220 D5", false, "A220 D5", 0},
+      {nullptr, false, "A220 I5 D1 T4", 0x220}, {"A240 I7 D3 T6", false, "A240 I7 D3 T6", 0x240},
+      {"a220 d1", false, "a220 d1", 0},         {"A220 D5", false, "A220 D5", 0},
       {"A220 I5 D1 T4", true, "", 0},
   };
   for (const auto& c : cases) {
-    if (c.env != nullptr) setenv("BLASTER", c.env, 1);
-    else unsetenv("BLASTER");
+    if (c.env != nullptr)
+      setenv("BLASTER", c.env, 1);
+    else
+      unsetenv("BLASTER");
     options_.no_sound = c.no_sound;
     auto& m = Start();
     EXPECT_EQ(m.GetEnv("BLASTER"), c.blaster);
@@ -180,6 +183,7 @@ TEST_F(MachineTest, ScriptedRunGivesTheSameTraceTwice) {
   auto run = [&](const std::string& name) {
     host_ = TestHost();
     options_.trace = options_.dir / name;
+    testing::internal::CaptureStderr();
     const int status = Run([](platform::Machine& m) {
       for (;;) {
         m.WaitForKey();
@@ -188,21 +192,27 @@ TEST_F(MachineTest, ScriptedRunGivesTheSameTraceTwice) {
       }
     });
     EXPECT_EQ(status, 3);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Enter at 43200.164062\n");  // Print says it there too
     machine_.reset();
     return ReadText(*options_.trace);
   };
   const std::string first = run("a.jsonl");
   const std::string second = run("b.jsonl");
   EXPECT_EQ(first, second);
-  EXPECT_EQ(first.find("{\"tick\":0,\"ev\":\"start\",\"seed\":7,\"start_time\":43200,\"version\":\"1.0\"}\n"), 0u);
+  EXPECT_EQ(
+      first.find(
+          "{\"tick\":0,\"ev\":\"start\",\"seed\":7,\"start_time\":43200,\"version\":\"1.0\"}\n"),
+      0u);
   EXPECT_NE(first.find("{\"tick\":3,\"ev\":\"key\",\"ascii\":13,\"scan\":28}"), std::string::npos);
-  EXPECT_NE(first.find("{\"tick\":3,\"ev\":\"message\",\"s\":\"Enter at 43200.164062\"}"), std::string::npos)
+  EXPECT_NE(first.find("{\"tick\":3,\"ev\":\"message\",\"s\":\"Enter at 43200.164062\"}"),
+            std::string::npos)
       << first;
   // Right held from 10 to 25: the press and repeats at 19, 21, 23; the key-up at 25
   // comes before that tick's repeat.
   auto right_at = [&](int tick) {
-    return first.find("{\"tick\":" + std::to_string(tick) + ",\"ev\":\"key\",\"ascii\":0,\"scan\":77}") !=
-           std::string::npos;
+    return first.find("{\"tick\":" + std::to_string(tick) +
+                      ",\"ev\":\"key\",\"ascii\":0,\"scan\":77}") != std::string::npos;
   };
   for (int tick : {10, 19, 21, 23}) EXPECT_TRUE(right_at(tick)) << tick;
   for (int tick : {11, 20, 25, 27}) EXPECT_FALSE(right_at(tick)) << tick;

@@ -1,8 +1,9 @@
+#include "platform/options.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/options.h"
 #include "platform/stop.h"
 
 namespace platform_test {
@@ -24,12 +25,35 @@ TEST(OptionsTest, Defaults) {
 }
 
 TEST(OptionsTest, EveryOption) {
-  const auto o = Parse({"--headless", "--script", "s.txt", "--trace=t.jsonl", "--trace-state", "--seed", "42",
-                        "--start-time", "86399.5", "--max-ticks", "900", "--shot", "10:a.png", "--shot=5:b.png",
-                        "--wav", "o.wav", "--dir", "game", "--no-sound", "--no-mouse", "--polls-per-tick", "7",
-                        "--tail-ticks", "0", "--fullscreen", "--version", "--help"});
-  EXPECT_TRUE(o.headless && o.trace_state && o.no_sound && o.no_mouse && o.fullscreen && o.show_version &&
-              o.show_help);
+  const auto o = Parse({"--headless",
+                        "--script",
+                        "s.txt",
+                        "--trace=t.jsonl",
+                        "--trace-state",
+                        "--seed",
+                        "42",
+                        "--start-time",
+                        "86399.5",
+                        "--max-ticks",
+                        "900",
+                        "--shot",
+                        "10:a.png",
+                        "--shot=5:b.png",
+                        "--wav",
+                        "o.wav",
+                        "--dir",
+                        "game",
+                        "--no-sound",
+                        "--no-mouse",
+                        "--polls-per-tick",
+                        "7",
+                        "--tail-ticks",
+                        "0",
+                        "--fullscreen",
+                        "--version",
+                        "--help"});
+  EXPECT_TRUE(o.headless && o.trace_state && o.no_sound && o.no_mouse && o.fullscreen &&
+              o.show_version && o.show_help);
   EXPECT_EQ(*o.script, "s.txt");
   EXPECT_EQ(*o.trace, "t.jsonl");
   EXPECT_EQ(*o.seed, 42u);
@@ -56,8 +80,10 @@ TEST(OptionsTest, BadOptionsAreUsageErrors) {
       {{"--seed", "x"}, "--seed: expected a whole number, found 'x'"},
       {{"--seed", "-1"}, "--seed: expected a whole number, found '-1'"},
       {{"--max-ticks", "10k"}, "--max-ticks: expected a whole number, found '10k'"},
-      {{"--start-time", "86400"}, "--start-time: expected seconds since midnight (0 to 86399), found '86400'"},
-      {{"--start-time", "noon"}, "--start-time: expected seconds since midnight (0 to 86399), found 'noon'"},
+      {{"--start-time", "86400"},
+       "--start-time: expected seconds since midnight (0 to 86399), found '86400'"},
+      {{"--start-time", "noon"},
+       "--start-time: expected seconds since midnight (0 to 86399), found 'noon'"},
       {{"--shot", "a.png"}, "--shot: expected TICK:FILE.png, found 'a.png'"},
       {{"--shot", "x:a.png"}, "--shot: expected a whole number, found 'x'"},
       {{"--shot", "5:"}, "--shot: expected TICK:FILE.png, found '5:'"},
@@ -76,9 +102,10 @@ TEST(OptionsTest, BadOptionsAreUsageErrors) {
 
 TEST(OptionsTest, HelpListsEveryOption) {
   const std::string help = platform::HelpText();
-  for (const char* option : {"--headless", "--script", "--trace ", "--trace-state", "--seed", "--start-time",
-                             "--max-ticks", "--shot", "--wav", "--dir", "--no-sound", "--no-mouse",
-                             "--polls-per-tick", "--tail-ticks", "--fullscreen", "--version", "--help"}) {
+  for (const char* option :
+       {"--headless", "--script", "--trace ", "--trace-state", "--seed", "--start-time",
+        "--max-ticks", "--shot", "--wav", "--dir", "--no-sound", "--no-mouse", "--polls-per-tick",
+        "--tail-ticks", "--fullscreen", "--version", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

@@ -1,6 +1,7 @@
+#include "platform/script.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/script.h"
 #include "platform/stop.h"
 
 namespace platform_test {
@@ -25,9 +26,9 @@ TEST(ScriptTest, ParsesEveryEventKind) {
   const struct {
     uint64_t tick;
     Kind kind;
-  } expected[] = {{0, Kind::KeyDown}, {0, Kind::KeyUp},        {5, Kind::KeyDown},
-                  {14, Kind::KeyUp},  {14, Kind::MouseMotion}, {20, Kind::MouseButton},
-                  {21, Kind::MouseButton}, {22, Kind::KeyDown}, {22, Kind::KeyUp}};
+  } expected[] = {{0, Kind::KeyDown},      {0, Kind::KeyUp},        {5, Kind::KeyDown},
+                  {14, Kind::KeyUp},       {14, Kind::MouseMotion}, {20, Kind::MouseButton},
+                  {21, Kind::MouseButton}, {22, Kind::KeyDown},     {22, Kind::KeyUp}};
   for (size_t i = 0; i < ev.size(); ++i) {
     EXPECT_EQ(ev[i].tick, expected[i].tick) << i;
     EXPECT_EQ(ev[i].event.kind, expected[i].kind) << i;
@@ -50,11 +51,14 @@ TEST(ScriptTest, BadLinesNameTheLineAndWhatWasExpected) {
     const char* text;
     const char* message;
   } cases[] = {
-      {"0 press Enter\n\n# x\n\n\n\n7 press Foo\n", "script.txt, line 7: expected a key name, found 'Foo'"},
+      {"0 press Enter\n\n# x\n\n\n\n7 press Foo\n",
+       "script.txt, line 7: expected a key name, found 'Foo'"},
       {"x press Enter\n", "script.txt, line 1: expected a tick number, found 'x'"},
       {"-1 press Enter\n", "script.txt, line 1: expected a tick number, found '-1'"},
-      {"3 jump Enter\n", "script.txt, line 1: expected press, down, up, mouse or button, found 'jump'"},
-      {"3\n", "script.txt, line 1: expected press, down, up, mouse or button, found the end of the line"},
+      {"3 jump Enter\n",
+       "script.txt, line 1: expected press, down, up, mouse or button, found 'jump'"},
+      {"3\n",
+       "script.txt, line 1: expected press, down, up, mouse or button, found the end of the line"},
       {"3 press\n", "script.txt, line 1: expected a key name, found the end of the line"},
       {"3 press enter\n", "script.txt, line 1: expected a key name, found 'enter'"},
       {"3 press Enter Esc\n", "script.txt, line 1: expected the end of the line, found 'Esc'"},
@@ -62,7 +66,8 @@ TEST(ScriptTest, BadLinesNameTheLineAndWhatWasExpected) {
       {"3 mouse 1.5 2\n", "script.txt, line 1: expected a mouse motion DX, found '1.5'"},
       {"3 button middle down\n", "script.txt, line 1: expected left or right, found 'middle'"},
       {"3 button left pressed\n", "script.txt, line 1: expected down or up, found 'pressed'"},
-      {"5 press a\n4 press b\n", "script.txt, line 2: tick 4 comes before tick 5 of an earlier line"},
+      {"5 press a\n4 press b\n",
+       "script.txt, line 2: tick 4 comes before tick 5 of an earlier line"},
   };
   for (const auto& c : cases) {
     try {

@@ -1,6 +1,7 @@
+#include "platform/dos/timer.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/dos/timer.h"
 #include "platform/machine.h"
 #include "test_host.h"
 
@@ -19,16 +20,18 @@ TEST(TimerTest, SecondsOfTicks) {
       {dos::kTicksPerDay, 0.0f},  // midnight
       {dos::kTicksPerDay + 2, 0.1098510f},
   };
-  for (const auto& c : cases) EXPECT_NEAR(dos::TimerSeconds(c.ticks), c.seconds, 1e-6 * (1 + c.seconds)) << c.ticks;
+  for (const auto& c : cases)
+    EXPECT_NEAR(dos::TimerSeconds(c.ticks), c.seconds, 1e-6 * (1 + c.seconds)) << c.ticks;
 }
 
 TEST(TimerTest, ElapsedAcrossMidnight) {
   EXPECT_FLOAT_EQ(dos::SecondsElapsed(10.5f, 10.0f), 0.5f);
   // From the day's last tick to the new day's first: a little over two ticks, as
   // the BIOS day is 0x1800B0 ticks, a bit short of 86400 s.
-  const double expected = 1 * dos::kSecondsPerTick + 86400.0 - (dos::kTicksPerDay - 1) * dos::kSecondsPerTick;
-  EXPECT_NEAR(dos::SecondsElapsed(dos::TimerSeconds(1), dos::TimerSeconds(dos::kTicksPerDay - 1)), expected,
-              0.01);
+  const double expected =
+      1 * dos::kSecondsPerTick + 86400.0 - (dos::kTicksPerDay - 1) * dos::kSecondsPerTick;
+  EXPECT_NEAR(dos::SecondsElapsed(dos::TimerSeconds(1), dos::TimerSeconds(dos::kTicksPerDay - 1)),
+              expected, 0.01);
   EXPECT_GT(dos::SecondsElapsed(0.0f, 86399.9f), 0.0f);
 }
 

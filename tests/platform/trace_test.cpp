@@ -1,14 +1,13 @@
+#include "platform/trace.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/trace.h"
 #include "test_host.h"
 
 namespace platform_test {
 namespace {
 
-std::string Line(const platform::TraceValue& v) {
-  return platform::TraceLine(7, "e", {{"v", &v}});
-}
+std::string Line(const platform::TraceValue& v) { return platform::TraceLine(7, "e", {{"v", &v}}); }
 
 TEST(TraceTest, ValueForms) {
   const struct {
@@ -46,7 +45,8 @@ TEST(TraceTest, WritesLinesWithTheTickSourceOnlyWhenOpen) {
     trace.SetTickSource([&] { return tick; });
     trace.Emit("scene", {{"name", "intro"}});
     tick = 6;
-    trace.Emit("step", std::vector<std::pair<std::string, platform::TraceValue>>{{"HeroX", -120.0f}});
+    trace.Emit("step",
+               std::vector<std::pair<std::string, platform::TraceValue>>{{"HeroX", -120.0f}});
   }
   EXPECT_EQ(ReadText(path),
             "{\"tick\":5,\"ev\":\"scene\",\"name\":\"intro\"}\n"

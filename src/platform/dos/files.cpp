@@ -58,8 +58,8 @@ std::vector<fs::path> Candidates(const fs::path& dir, const std::string& part) {
 
 // The first path that resolves parts[i..] under dir: directories on the way, and a
 // regular file (or, with want_dir, a directory) at the end.
-std::optional<fs::path> Resolve(const fs::path& dir, const std::vector<std::string>& parts, size_t i,
-                                bool want_dir) {
+std::optional<fs::path> Resolve(const fs::path& dir, const std::vector<std::string>& parts,
+                                size_t i, bool want_dir) {
   if (i == parts.size()) return dir;
   std::error_code ec;
   for (const auto& candidate : Candidates(dir, parts[i])) {
@@ -86,11 +86,13 @@ std::string Errno(const char* what) { return std::string(what) + ": " + std::str
 Files::Files(fs::path run_dir) : run_dir_(std::move(run_dir)) {}
 
 std::optional<fs::path> Files::Find(std::string_view name) const {
-  std::error_code ec;
-  const fs::path exact = run_dir_ / fs::path(std::string(name));
-  if (fs::is_regular_file(exact, ec)) return exact;
+  // Always below the run directory: a leading slash does not make the name absolute.
   const auto parts = Components(name);
   if (parts.empty()) return std::nullopt;
+  fs::path exact = run_dir_;
+  for (const auto& part : parts) exact /= part;
+  std::error_code ec;
+  if (fs::is_regular_file(exact, ec)) return exact;
   return Resolve(run_dir_, parts, 0, false);
 }
 
@@ -100,7 +102,8 @@ std::optional<std::vector<uint8_t>> Files::ReadAll(std::string_view name) const 
   return std::move(part->bytes);
 }
 
-std::optional<Files::Part> Files::ReadPart(std::string_view name, uint64_t offset, size_t max_bytes) const {
+std::optional<Files::Part> Files::ReadPart(std::string_view name, uint64_t offset,
+                                           size_t max_bytes) const {
   const auto path = Find(name);
   if (!path) return std::nullopt;
   std::ifstream in(*path, std::ios::binary);
@@ -141,13 +144,19 @@ std::string Files::WriteAtomic(std::string_view name, std::span<const uint8_t> b
   while (failure.empty() && done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) failure = Errno("cannot write");
-    else done += static_cast<size_t>(n);
+    if (n <= 0)
+      failure = Errno("cannot write");
+    else
+      done += static_cast<size_t>(n);
   }
-  if (failure.empty() && ::fchmod(fd, 0644) != 0) failure = Errno("cannot set permissions");
+  // The new file keeps the old one's permissions (mkstemp makes it private).
+  struct stat old {};
+  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  if (failure.empty() && ::fchmod(fd, mode) != 0) failure = Errno("cannot set permissions");
   if (failure.empty() && ::fsync(fd) != 0) failure = Errno("cannot flush");
   if (::close(fd) != 0 && failure.empty()) failure = Errno("cannot close");
-  if (failure.empty() && std::rename(temp.c_str(), target.c_str()) != 0) failure = Errno("cannot rename");
+  if (failure.empty() && std::rename(temp.c_str(), target.c_str()) != 0)
+    failure = Errno("cannot rename");
   if (!failure.empty()) ::unlink(temp.c_str());
   return failure;
 }

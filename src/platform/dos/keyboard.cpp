@@ -11,13 +11,12 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", {13, 0x1C}}, {"Esc", {27, 0x01}},      {"Space", {32, 0x39}},
-    {"Up", {0, 0x48}},     {"Down", {0, 0x50}},      {"Left", {0, 0x4B}},
-    {"Right", {0, 0x4D}},  {"Backspace", {8, 0x0E}}, {"Tab", {9, 0x0F}},
-    {"F1", {0, 0x3B}},     {"F2", {0, 0x3C}},        {"F3", {0, 0x3D}},
-    {"F4", {0, 0x3E}},     {"F5", {0, 0x3F}},        {"F6", {0, 0x40}},
-    {"F7", {0, 0x41}},     {"F8", {0, 0x42}},        {"F9", {0, 0x43}},
-    {"F10", {0, 0x44}},    {"F11", {0, 0x85}},       {"F12", {0, 0x86}},
+    {"Enter", {13, 0x1C}}, {"Esc", {27, 0x01}}, {"Space", {32, 0x39}}, {"Up", {0, 0x48}},
+    {"Down", {0, 0x50}},   {"Left", {0, 0x4B}}, {"Right", {0, 0x4D}},  {"Backspace", {8, 0x0E}},
+    {"Tab", {9, 0x0F}},    {"F1", {0, 0x3B}},   {"F2", {0, 0x3C}},     {"F3", {0, 0x3D}},
+    {"F4", {0, 0x3E}},     {"F5", {0, 0x3F}},   {"F6", {0, 0x40}},     {"F7", {0, 0x41}},
+    {"F8", {0, 0x42}},     {"F9", {0, 0x43}},   {"F10", {0, 0x44}},    {"F11", {0, 0x85}},
+    {"F12", {0, 0x86}},
 };
 
 // Scan codes (set 1) of the letters a..z.
@@ -33,7 +32,8 @@ std::optional<KeyCode> KeyFromName(std::string_view name) {
   }
   if (name.size() != 1) return std::nullopt;
   const char c = name[0];
-  if (c >= '1' && c <= '9') return KeyCode{static_cast<uint8_t>(c), static_cast<uint8_t>(0x02 + (c - '1'))};
+  if (c >= '1' && c <= '9')
+    return KeyCode{static_cast<uint8_t>(c), static_cast<uint8_t>(0x02 + (c - '1'))};
   if (c == '0') return KeyCode{'0', 0x0B};
   if (c >= 'a' && c <= 'z') return KeyCode{static_cast<uint8_t>(c), kLetterScans[c - 'a']};
   if (c >= 'A' && c <= 'Z') return KeyCode{static_cast<uint8_t>(c), kLetterScans[c - 'A']};

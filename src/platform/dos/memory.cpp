@@ -25,7 +25,8 @@ uint32_t Memory::Allocate(uint32_t size_bytes, bool dma) {
   }
   const bool fits_page = !dma || size_bytes <= kDmaPage;
   if (!fits_page || addr > kConventionalEnd || size_bytes > kConventionalEnd - addr) {
-    throw platform::FatalError("conventional memory", "cannot allocate " + std::to_string(size_bytes) + " bytes",
+    throw platform::FatalError("conventional memory",
+                               "cannot allocate " + std::to_string(size_bytes) + " bytes",
                                "not enough memory");
   }
   next_free_ = addr + size_bytes;
