@@ -63,6 +63,9 @@ class SdlHost final : public Host {
   void Present(const Frame& frame) override;
   AudioOut& audio() override { return *audio_; }
   void ShowFatal(std::string_view message) override {
+    // The box must be seen and clicked: out of full screen, the pointer let go.
+    SDL_SetWindowFullscreen(sdl_.window, 0);
+    SDL_SetRelativeMouseMode(SDL_FALSE);
     const std::string text(message);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Piekarnia", text.c_str(), sdl_.window);
   }
@@ -140,7 +143,12 @@ SdlHost::SdlHost(const platform::Options& options)
 }
 
 void SdlHost::IdleUntilNextTick() {
-  if (!pending_.empty() || redraw_) return;
+  if (redraw_) {
+    redraw_ = false;
+    Draw();
+  }
+  // An event taken in an earlier wait is still to be handed out: no sleeping on it.
+  if (!pending_.empty()) return;
   const double now = Seconds();
   const double next_tick = (std::floor(now / dos::kSecondsPerTick) + 1) * dos::kSecondsPerTick;
   // Up to the tick boundary, not a hair before it: a wake just short of it would
