@@ -58,7 +58,7 @@ TEST(WavWriter, FailedWriteIsReportedOnceAtClose) {
   const std::string err = ::testing::internal::GetCapturedStderr();
   const auto first = err.find("/dev/full: cannot write");
   EXPECT_NE(first, std::string::npos) << err;
-  EXPECT_EQ(err.find("cannot write", first + 1), std::string::npos) << err;
+  EXPECT_EQ(err.find("/dev/full: cannot write", first + 1), std::string::npos) << err;
 }
 
 }  // namespace
