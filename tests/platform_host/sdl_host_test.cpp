@@ -123,6 +123,33 @@ TEST_F(SdlHostTest, ClosingTheWindowAndKeysArriveAsEvents) {
   EXPECT_EQ(events[1].kind, InputEvent::Kind::Quit);
 }
 
+TEST_F(SdlHostTest, AltEnterTogglesFullScreenAndStaysWithTheHost) {
+  auto host = Open();
+  ASSERT_TRUE(host);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_RETURN;
+  key.key.keysym.mod = KMOD_LALT;
+  std::vector<InputEvent> events;
+  const auto full = [] { return (SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_FULLSCREEN) != 0; };
+  ASSERT_FALSE(full());
+  SDL_PushEvent(&key);
+  host->PollEvents(events);
+  EXPECT_TRUE(full());
+  SDL_PushEvent(&key);
+  host->PollEvents(events);
+  EXPECT_FALSE(full());
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(SdlHostTest, FullscreenOptionStartsFullScreen) {
+  platform::Options options;
+  options.fullscreen = true;
+  auto host = Open(options);
+  ASSERT_TRUE(host);
+  EXPECT_NE(SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_FULLSCREEN, 0u);
+}
+
 TEST_F(SdlHostTest, ClockCountsTicksOfTheRealTimer) {
   auto host = Open();
   ASSERT_TRUE(host);

@@ -58,6 +58,18 @@ TEST(InputTranslator, KeysGoDownOnceAndComeUpWithTheirScanCode) {
   EXPECT_EQ(out[2].key.scan, 0x1C);
 }
 
+TEST(InputTranslator, CapsLockTurnsRoundShiftForLettersOnly) {
+  InputTranslator input(true);
+  std::vector<InputEvent> out;
+  input.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_M, KMOD_CAPS), out);
+  input.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_M, KMOD_CAPS | KMOD_RSHIFT), out);
+  input.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_1, KMOD_CAPS), out);
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0].key.ascii, 'M');
+  EXPECT_EQ(out[1].key.ascii, 'm');
+  EXPECT_EQ(out[2].key.ascii, '1');
+}
+
 TEST(InputTranslator, FullScreenShortcutsNeverReachTheGame) {
   InputTranslator input(true);
   std::vector<InputEvent> out;
