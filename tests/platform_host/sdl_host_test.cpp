@@ -1,5 +1,7 @@
 // The window host on SDL's offscreen ("dummy") display: needs no screen and no
 // sound device, so it runs under CI too.
+#include "platform/host/sdl_host.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/sdl_host.h"
 #include "platform/stop.h"
 
 namespace host {

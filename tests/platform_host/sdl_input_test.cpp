@@ -78,8 +78,7 @@ TEST(InputTranslator, FullScreenShortcutsNeverReachTheGame) {
   EXPECT_EQ(input.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, KMOD_LALT, 1), out),
             HostAction::None);  // held: toggles once
   EXPECT_EQ(input.Translate(Key(SDL_KEYUP, SDL_SCANCODE_RETURN), out), HostAction::None);
-  EXPECT_EQ(input.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_F11), out),
-            HostAction::ToggleFullscreen);
+  EXPECT_EQ(input.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_F11), out), HostAction::ToggleFullscreen);
   EXPECT_EQ(input.Translate(Key(SDL_KEYUP, SDL_SCANCODE_F11), out), HostAction::None);
   EXPECT_TRUE(out.empty());
   // Enter without Alt is the game's again.

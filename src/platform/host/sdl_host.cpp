@@ -115,8 +115,8 @@ SdlHost::SdlHost(const platform::Options& options)
   if (sdl_.window == nullptr) NoWindow(SDL_GetError());
   SDL_SetWindowMinimumSize(sdl_.window, 320, 240);
 
-  sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1,
-                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  sdl_.renderer =
+      SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (sdl_.renderer == nullptr) {
     sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_SOFTWARE);
   }
@@ -282,9 +282,9 @@ void SdlHost::Draw() {
       // some rows taller than others.
       if (sdl_.prescaled == nullptr || !(want == prescale_)) {
         if (sdl_.prescaled) SDL_DestroyTexture(sdl_.prescaled);
-        sdl_.prescaled = SDL_CreateTexture(sdl_.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, frame_w_ * want.sx,
-                                           frame_h_ * want.sy);
+        sdl_.prescaled =
+            SDL_CreateTexture(sdl_.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              frame_w_ * want.sx, frame_h_ * want.sy);
         if (sdl_.prescaled) SDL_SetTextureScaleMode(sdl_.prescaled, SDL_ScaleModeLinear);
         prescale_ = want;
       }

@@ -25,8 +25,8 @@ std::array<uint8_t, 44> Header(int rate_hz, uint32_t data_bytes) {
   PutLe(&h[22], 1, 2);   // mono
   PutLe(&h[24], static_cast<uint32_t>(rate_hz), 4);
   PutLe(&h[28], static_cast<uint32_t>(rate_hz) * 2, 4);  // bytes per second
-  PutLe(&h[32], 2, 2);   // bytes per sample frame
-  PutLe(&h[34], 16, 2);  // bits per sample
+  PutLe(&h[32], 2, 2);                                   // bytes per sample frame
+  PutLe(&h[34], 16, 2);                                  // bits per sample
   std::memcpy(&h[36], "data", 4);
   PutLe(&h[40], data_bytes, 4);
   return h;
