@@ -58,9 +58,9 @@ TEST(CubicResampler, RateChangeGoesOnWithoutAGap) {
   CubicResampler r(48000);
   std::vector<int16_t> out;
   const std::vector<int16_t> level(800, 5000);
-  r.Put(level, 8000, out);      // 0.1 s
-  r.Put(level, 16000, out);     // 0.05 s
-  r.Put(level, 0, out);         // ignored
+  r.Put(level, 8000, out);   // 0.1 s
+  r.Put(level, 16000, out);  // 0.05 s
+  r.Put(level, 0, out);      // ignored
   EXPECT_EQ(out.size(), 4800u + 2400u);
   for (size_t j = 24; j < out.size(); ++j) ASSERT_EQ(out[j], 5000) << j;  // past the start
 }

@@ -24,7 +24,8 @@ TEST(ConvertFrame, LooksUpEachIndexInTheDacAndKeepsBothPitches) {
   const Frame frame{pixels, 3, 2, 4, dac.data()};
   std::vector<uint32_t> out(2 * 5, 0x12345678u);  // rows of 5 pixels
   ConvertFrame(frame, out.data(), 5 * 4);
-  const uint32_t red = 0xFFFF0000u, teal = 0xFF0081FFu, black = 0xFF000000u, untouched = 0x12345678u;
+  const uint32_t red = 0xFFFF0000u, teal = 0xFF0081FFu, black = 0xFF000000u,
+                 untouched = 0x12345678u;
   EXPECT_EQ(out, (std::vector<uint32_t>{red, teal, black, untouched, untouched,  //
                                         teal, red, black, untouched, untouched}));
 }

@@ -84,14 +84,12 @@ TEST(HeadlessWav, ToneAt8000HzComesOutAt44100HzWithItsDurationAndFrequency) {
 }
 
 TEST(HeadlessWav, RateChangeKeepsBothPartsWithTheirDurations) {
-  const auto wav =
-      RenderThroughHost({{1000, 8000, 0.5}, {500, 22050, 0.5}}, 100, "two_rates.wav");
+  const auto wav = RenderThroughHost({{1000, 8000, 0.5}, {500, 22050, 0.5}}, 100, "two_rates.wav");
   ASSERT_NEAR(static_cast<double>(wav.samples.size()), 44100, 40);
   const size_t half = 22050;
   EXPECT_NEAR(Strength(wav.samples, 441, half - 441, 1000, 44100), 10000, 500);
   EXPECT_LT(Strength(wav.samples, 441, half - 441, 500, 44100), 300);
-  EXPECT_NEAR(Strength(wav.samples, half + 441, wav.samples.size() - 441, 500, 44100), 10000,
-              500);
+  EXPECT_NEAR(Strength(wav.samples, half + 441, wav.samples.size() - 441, 500, 44100), 10000, 500);
   EXPECT_LT(Strength(wav.samples, half + 441, wav.samples.size() - 441, 1000, 44100), 300);
 }
 

@@ -1,5 +1,7 @@
 // The window host on SDL's offscreen ("dummy") display: needs no screen and no
 // sound device, so it runs under CI too.
+#include "platform/host/sdl_host.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/sdl_host.h"
 #include "platform/stop.h"
 
 namespace host {
@@ -121,6 +122,33 @@ TEST_F(SdlHostTest, ClosingTheWindowAndKeysArriveAsEvents) {
   EXPECT_EQ(events[0].kind, InputEvent::Kind::KeyDown);
   EXPECT_EQ(events[0].key, (dos::KeyCode{27, 0x01}));
   EXPECT_EQ(events[1].kind, InputEvent::Kind::Quit);
+}
+
+TEST_F(SdlHostTest, AltEnterTogglesFullScreenAndStaysWithTheHost) {
+  auto host = Open();
+  ASSERT_TRUE(host);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_RETURN;
+  key.key.keysym.mod = KMOD_LALT;
+  std::vector<InputEvent> events;
+  const auto full = [] { return (SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_FULLSCREEN) != 0; };
+  ASSERT_FALSE(full());
+  SDL_PushEvent(&key);
+  host->PollEvents(events);
+  EXPECT_TRUE(full());
+  SDL_PushEvent(&key);
+  host->PollEvents(events);
+  EXPECT_FALSE(full());
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(SdlHostTest, FullscreenOptionStartsFullScreen) {
+  platform::Options options;
+  options.fullscreen = true;
+  auto host = Open(options);
+  ASSERT_TRUE(host);
+  EXPECT_NE(SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_FULLSCREEN, 0u);
 }
 
 TEST_F(SdlHostTest, ClockCountsTicksOfTheRealTimer) {

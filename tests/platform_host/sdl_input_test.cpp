@@ -58,6 +58,18 @@ TEST(InputTranslator, KeysGoDownOnceAndComeUpWithTheirScanCode) {
   EXPECT_EQ(out[2].key.scan, 0x1C);
 }
 
+TEST(InputTranslator, CapsLockTurnsRoundShiftForLettersOnly) {
+  InputTranslator input(true);
+  std::vector<InputEvent> out;
+  input.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_M, KMOD_CAPS), out);
+  input.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_M, KMOD_CAPS | KMOD_RSHIFT), out);
+  input.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_1, KMOD_CAPS), out);
+  ASSERT_EQ(out.size(), 3u);
+  EXPECT_EQ(out[0].key.ascii, 'M');
+  EXPECT_EQ(out[1].key.ascii, 'm');
+  EXPECT_EQ(out[2].key.ascii, '1');
+}
+
 TEST(InputTranslator, FullScreenShortcutsNeverReachTheGame) {
   InputTranslator input(true);
   std::vector<InputEvent> out;
@@ -66,8 +78,7 @@ TEST(InputTranslator, FullScreenShortcutsNeverReachTheGame) {
   EXPECT_EQ(input.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, KMOD_LALT, 1), out),
             HostAction::None);  // held: toggles once
   EXPECT_EQ(input.Translate(Key(SDL_KEYUP, SDL_SCANCODE_RETURN), out), HostAction::None);
-  EXPECT_EQ(input.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_F11), out),
-            HostAction::ToggleFullscreen);
+  EXPECT_EQ(input.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_F11), out), HostAction::ToggleFullscreen);
   EXPECT_EQ(input.Translate(Key(SDL_KEYUP, SDL_SCANCODE_F11), out), HostAction::None);
   EXPECT_TRUE(out.empty());
   // Enter without Alt is the game's again.

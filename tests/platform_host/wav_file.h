@@ -35,8 +35,8 @@ inline WavFile ReadWav(const std::filesystem::path& path) {
   EXPECT_EQ(Le(b, 4, 4), b.size() - 8);
   EXPECT_EQ(std::memcmp(&b[8], "WAVEfmt ", 8), 0);
   EXPECT_EQ(Le(b, 16, 4), 16u);
-  EXPECT_EQ(Le(b, 20, 2), 1u);   // PCM
-  EXPECT_EQ(Le(b, 22, 2), 1u);   // mono
+  EXPECT_EQ(Le(b, 20, 2), 1u);  // PCM
+  EXPECT_EQ(Le(b, 22, 2), 1u);  // mono
   EXPECT_EQ(Le(b, 28, 4), Le(b, 24, 4) * 2);
   EXPECT_EQ(Le(b, 32, 2), 2u);
   EXPECT_EQ(Le(b, 34, 2), 16u);

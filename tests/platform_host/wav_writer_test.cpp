@@ -46,5 +46,20 @@ TEST(WavWriter, UncreatableFileIsAFatalErrorNamingIt) {
   }
 }
 
+TEST(WavWriter, FailedWriteIsReportedOnceAtClose) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  ::testing::internal::CaptureStderr();
+  {
+    WavWriter wav("/dev/full", 44100);
+    const std::vector<int16_t> samples(100000, 7);
+    wav.Append(samples);
+    wav.Append(samples);
+  }
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  const auto first = err.find("/dev/full: cannot write");
+  EXPECT_NE(first, std::string::npos) << err;
+  EXPECT_EQ(err.find("/dev/full: cannot write", first + 1), std::string::npos) << err;
+}
+
 }  // namespace
 }  // namespace host

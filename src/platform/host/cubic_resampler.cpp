@@ -8,9 +8,10 @@ namespace {
 
 int16_t CatmullRom(const float (&w)[4], float t) {
   const float v =
-      w[1] + 0.5f * t *
-                 (w[2] - w[0] +
-                  t * (2 * w[0] - 5 * w[1] + 4 * w[2] - w[3] + t * (3 * (w[1] - w[2]) + w[3] - w[0])));
+      w[1] +
+      0.5f * t *
+          (w[2] - w[0] +
+           t * (2 * w[0] - 5 * w[1] + 4 * w[2] - w[3] + t * (3 * (w[1] - w[2]) + w[3] - w[0])));
   return static_cast<int16_t>(std::clamp(std::lround(v), -32768L, 32767L));
 }
 

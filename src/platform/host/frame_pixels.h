@@ -9,9 +9,7 @@
 namespace host {
 
 // A DAC level (0..63) as an 8-bit level: v * 255 / 63, so 63 is full white.
-constexpr uint8_t ExpandDacLevel(uint8_t v) {
-  return static_cast<uint8_t>((v & 0x3F) * 255 / 63);
-}
+constexpr uint8_t ExpandDacLevel(uint8_t v) { return static_cast<uint8_t>((v & 0x3F) * 255 / 63); }
 
 // The 256 colours of the DAC as 0xAARRGGBB with full alpha.
 std::array<uint32_t, 256> ColoursFromDac(const uint8_t* dac);

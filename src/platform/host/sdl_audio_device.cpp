@@ -49,8 +49,7 @@ SdlAudioDevice::SdlAudioDevice(bool enabled) {
   chunk_samples_ = have.samples;
   // A device with large chunks needs more lead than the target: one chunk to take
   // and the time it takes to come back with more.
-  target_samples_ =
-      std::max(static_cast<size_t>(rate_hz_ * kTargetSeconds), chunk_samples_ * 2);
+  target_samples_ = std::max(static_cast<size_t>(rate_hz_ * kTargetSeconds), chunk_samples_ * 2);
   high_samples_ =
       target_samples_ + std::max(static_cast<size_t>(rate_hz_ * kHighSeconds), chunk_samples_ / 2);
   count_per_second_ = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -108,7 +107,8 @@ double SdlAudioDevice::SecondsUntilRefill() const {
   const uint64_t last = shared_->last_take_count.load(std::memory_order_relaxed);
   if (takes >= 8) period_s = static_cast<double>(last - first) / count_per_second_ / (takes - 1);
   const double since_last_s =
-      takes == 0 ? 0.0 : static_cast<double>(SDL_GetPerformanceCounter() - last) / count_per_second_;
+      takes == 0 ? 0.0
+                 : static_cast<double>(SDL_GetPerformanceCounter() - last) / count_per_second_;
   // Wake a little before that take: the program needs a moment to write.
   constexpr double kMarginSeconds = 0.002;
   const double refill_s =

@@ -10,9 +10,9 @@
 #include <span>
 #include <vector>
 
+#include "platform/host/cubic_resampler.h"
 #include "platform/host/host.h"
 #include "platform/host/sample_ring.h"
-#include "platform/host/cubic_resampler.h"
 
 namespace host {
 

@@ -63,6 +63,9 @@ class SdlHost final : public Host {
   void Present(const Frame& frame) override;
   AudioOut& audio() override { return *audio_; }
   void ShowFatal(std::string_view message) override {
+    // The box must be seen and clicked: out of full screen, the pointer let go.
+    SDL_SetWindowFullscreen(sdl_.window, 0);
+    SDL_SetRelativeMouseMode(SDL_FALSE);
     const std::string text(message);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Piekarnia", text.c_str(), sdl_.window);
   }
@@ -112,8 +115,8 @@ SdlHost::SdlHost(const platform::Options& options)
   if (sdl_.window == nullptr) NoWindow(SDL_GetError());
   SDL_SetWindowMinimumSize(sdl_.window, 320, 240);
 
-  sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1,
-                                     SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  sdl_.renderer =
+      SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (sdl_.renderer == nullptr) {
     sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_SOFTWARE);
   }
@@ -140,7 +143,12 @@ SdlHost::SdlHost(const platform::Options& options)
 }
 
 void SdlHost::IdleUntilNextTick() {
-  if (!pending_.empty() || redraw_) return;
+  if (redraw_) {
+    redraw_ = false;
+    Draw();
+  }
+  // An event taken in an earlier wait is still to be handed out: no sleeping on it.
+  if (!pending_.empty()) return;
   const double now = Seconds();
   const double next_tick = (std::floor(now / dos::kSecondsPerTick) + 1) * dos::kSecondsPerTick;
   // Up to the tick boundary, not a hair before it: a wake just short of it would
@@ -274,9 +282,9 @@ void SdlHost::Draw() {
       // some rows taller than others.
       if (sdl_.prescaled == nullptr || !(want == prescale_)) {
         if (sdl_.prescaled) SDL_DestroyTexture(sdl_.prescaled);
-        sdl_.prescaled = SDL_CreateTexture(sdl_.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, frame_w_ * want.sx,
-                                           frame_h_ * want.sy);
+        sdl_.prescaled =
+            SDL_CreateTexture(sdl_.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              frame_w_ * want.sx, frame_h_ * want.sy);
         if (sdl_.prescaled) SDL_SetTextureScaleMode(sdl_.prescaled, SDL_ScaleModeLinear);
         prescale_ = want;
       }

@@ -25,6 +25,13 @@ InputEvent KeyEvent(InputEvent::Kind kind, dos::KeyCode key) {
   return event;
 }
 
+// Shift for the character, Caps Lock turning it round for letters as the BIOS does.
+bool Shifted(const SDL_Keysym& key) {
+  const bool shift = (key.mod & KMOD_SHIFT) != 0;
+  const bool letter = key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z;
+  return letter && (key.mod & KMOD_CAPS) != 0 ? !shift : shift;
+}
+
 template <typename T>
 bool Remove(std::vector<T>& v, const T& value) {
   const auto it = std::find(v.begin(), v.end(), value);
@@ -102,8 +109,7 @@ HostAction InputTranslator::Translate(const SDL_Event& event, std::vector<InputE
 }
 
 void InputTranslator::KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out) {
-  const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
-  const auto code = PcKeyFromSdl(key.keysym.scancode, shift);
+  const auto code = PcKeyFromSdl(key.keysym.scancode, Shifted(key.keysym));
   if (!code) return;
   if (std::find(held_.begin(), held_.end(), key.keysym.scancode) == held_.end()) {
     held_.push_back(key.keysym.scancode);
@@ -114,8 +120,7 @@ void InputTranslator::KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEve
 void InputTranslator::KeyUp(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out) {
   if (Remove(shortcuts_, key.keysym.scancode)) return;
   Remove(held_, key.keysym.scancode);
-  const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
-  if (const auto code = PcKeyFromSdl(key.keysym.scancode, shift)) {
+  if (const auto code = PcKeyFromSdl(key.keysym.scancode, Shifted(key.keysym))) {
     out.push_back(KeyEvent(InputEvent::Kind::KeyUp, *code));
   }
 }

@@ -25,8 +25,8 @@ std::array<uint8_t, 44> Header(int rate_hz, uint32_t data_bytes) {
   PutLe(&h[22], 1, 2);   // mono
   PutLe(&h[24], static_cast<uint32_t>(rate_hz), 4);
   PutLe(&h[28], static_cast<uint32_t>(rate_hz) * 2, 4);  // bytes per second
-  PutLe(&h[32], 2, 2);   // bytes per sample frame
-  PutLe(&h[34], 16, 2);  // bits per sample
+  PutLe(&h[32], 2, 2);                                   // bytes per sample frame
+  PutLe(&h[34], 16, 2);                                  // bits per sample
   std::memcpy(&h[36], "data", 4);
   PutLe(&h[40], data_bytes, 4);
   return h;
@@ -41,13 +41,17 @@ WavWriter::WavWriter(const std::filesystem::path& path, int rate_hz)
     throw platform::FatalError(path.string(), "cannot create", std::strerror(errno));
   }
   const auto header = Header(rate_hz, 0);
-  if (std::fwrite(header.data(), 1, header.size(), file_) != header.size()) failed_ = true;
+  if (std::fwrite(header.data(), 1, header.size(), file_) != header.size()) Fail();
+}
+
+void WavWriter::Fail() {
+  if (error_.empty()) error_ = errno != 0 ? std::strerror(errno) : "write failed";
 }
 
 WavWriter::~WavWriter() { Close(); }
 
 void WavWriter::Append(std::span<const int16_t> samples) {
-  if (file_ == nullptr || failed_) return;
+  if (file_ == nullptr || !error_.empty()) return;
   const uint64_t room = kMaxSamples - samples_;
   const size_t count = samples.size() < room ? samples.size() : static_cast<size_t>(room);
   // Little-endian on disk whatever the machine.
@@ -61,7 +65,7 @@ void WavWriter::Append(std::span<const int16_t> samples) {
       buffer[2 * i + 1] = static_cast<uint8_t>(v >> 8);
     }
     if (std::fwrite(buffer, 2, n, file_) != n) {
-      failed_ = true;
+      Fail();
       return;
     }
     done += n;
@@ -72,17 +76,15 @@ void WavWriter::Append(std::span<const int16_t> samples) {
 void WavWriter::Close() {
   if (file_ == nullptr) return;
   const auto header = Header(rate_hz_, static_cast<uint32_t>(samples_ * 2));
-  if (!failed_) {
-    if (std::fseek(file_, 0, SEEK_SET) != 0 ||
-        std::fwrite(header.data(), 1, header.size(), file_) != header.size()) {
-      failed_ = true;
-    }
+  if (error_.empty() && (std::fseek(file_, 0, SEEK_SET) != 0 ||
+                         std::fwrite(header.data(), 1, header.size(), file_) != header.size())) {
+    Fail();
   }
-  if (std::fclose(file_) != 0) failed_ = true;
+  if (std::fclose(file_) != 0) Fail();
   file_ = nullptr;
-  if (failed_) {
+  if (!error_.empty()) {
     std::fprintf(stderr, "piekarnia: %s: cannot write: %s\n", path_.string().c_str(),
-                 std::strerror(errno));
+                 error_.c_str());
   }
 }
 

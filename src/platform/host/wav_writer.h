@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <span>
+#include <string>
 
 namespace host {
 
@@ -25,6 +26,8 @@ class WavWriter {
   uint64_t samples_written() const { return samples_; }
 
  private:
+  void Fail();
+
   // The data chunk's size field is 32 bits: samples beyond it are dropped.
   static constexpr uint64_t kMaxSamples = (0xFFFFFFFFull - 36) / 2;
 
@@ -32,7 +35,7 @@ class WavWriter {
   std::FILE* file_ = nullptr;
   int rate_hz_ = 0;
   uint64_t samples_ = 0;
-  bool failed_ = false;
+  std::string error_;  // the first failure's reason; empty while all is well
 };
 
 }  // namespace host
