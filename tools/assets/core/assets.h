@@ -47,7 +47,7 @@ class Canvas {
   cairo_t* cr_;
 };
 
-enum class Dither { None, Ordered };
+enum class Dither { None, Ordered, Ordered8 };  // Ordered: 4x4 Bayer; Ordered8: 8x8
 
 struct QuantizeOptions {
   Dither dither = Dither::None;
@@ -58,6 +58,8 @@ struct QuantizeOptions {
   // 252-255). Pictures that must paint a reserved colour set it explicitly with
   // Image::at after quantising, or pass their own list here.
   std::vector<uint8_t> allowed;
+  // Spread of the ordered dither in 8-bit RGB units (added equally to each channel).
+  float dither_amount = 16.0f;
 };
 
 // Nearest palette colour in a perceptual space (CIE Lab), optional ordered dither.
@@ -108,6 +110,10 @@ struct Entry {
   Mode mode = Mode::M640x480;
   int x = 0, y = 0;     // where the game shows it
   int max_width = 0, max_height = 0;  // 0: up to the screen's edge from (x, y)
+  // The pulsing colours (252-255) the picture paints, in order from the top of the
+  // picture down; every other picture and every sprite leaves 252-255 unused.
+  std::vector<uint8_t> pulsed;
+  int pulsed_min_y = 0;               // no pulsed colour above this row of the picture
   // Memory images.
   BankId bank = BankId::Large;
   uint32_t load_offset = 0;

@@ -1,0 +1,275 @@
+#include "pictures/back_room.h"
+
+#include <cmath>
+
+#include "pictures/paint.h"
+
+namespace assets {
+
+namespace {
+
+constexpr double kFloorY = 222;  // foot of the back wall
+constexpr double kClipY = 347;   // the room is drawn above this row; below is the front
+
+void Wall(cairo_t* cr) {
+  InkMix(cr, 30, 78);
+  cairo_rectangle(cr, 0, 0, 640, kFloorY);
+  cairo_fill(cr);
+  Speckle(cr, 0, 0, 640, kFloorY, 24, 1500, 81);
+  Speckle(cr, 0, 0, 640, kFloorY, 40, 500, 82);
+  // Ceiling beams.
+  for (int k = 0; k < 3; ++k) {
+    const double x = 40 + k * 230;
+    cairo_rectangle(cr, x, 0, 26, 14);
+    InkRamp(cr, x, 0, x + 26, 0, {74, 66, 62});
+    FillOutline(cr, 61, 1);
+  }
+  cairo_rectangle(cr, 0, 14, 640, 8);
+  InkRamp(cr, 0, 14, 0, 22, {72, 62});
+  FillOutline(cr, 61, 1);
+  // Skirting.
+  cairo_rectangle(cr, 0, kFloorY - 12, 640, 12);
+  InkRamp(cr, 0, kFloorY - 12, 0, kFloorY, {72, 64});
+  FillOutline(cr, 61, 1);
+}
+
+void Floor(cairo_t* cr) {
+  cairo_rectangle(cr, 0, kFloorY, 640, kClipY - kFloorY);
+  InkRamp(cr, 0, kFloorY, 0, kClipY, {10, 14, 18});
+  cairo_fill(cr);
+  // Flagstones in rows, larger towards the front.
+  cairo_set_line_width(cr, 1.2);
+  double y = kFloorY;
+  for (int row = 0; y < kClipY; ++row) {
+    const double h = 14 + row * 6;
+    const double w = 40 + row * 10;
+    for (double x = -(row % 2) * w / 2; x < 640; x += w) {
+      const int tone = 13 + static_cast<int>(Hash(static_cast<int>(x), row, 83) * 6);
+      cairo_rectangle(cr, x + 1, y + 1, w - 2, h - 2);
+      InkRamp(cr, x, y, x + w * 0.4, y + h, {tone + 6, tone});
+      FillOutline(cr, 5, 1);
+    }
+    y += h;
+  }
+  Speckle(cr, 0, kFloorY, 640, kClipY - kFloorY, 24, 600, 84);
+}
+
+void Door(cairo_t* cr) {
+  // The storeroom door, closed, with its lock.
+  const double x = 184, y = 97, w = 76, h = 125;
+  cairo_rectangle(cr, x - 6, y - 6, w + 12, h + 6);
+  InkRamp(cr, x - 6, 0, x + w + 6, 0, {80, 70, 62});
+  FillOutline(cr, 61, 1.5);
+  for (int k = 0; k < 4; ++k) {
+    const double px = x + k * (w / 4);
+    cairo_rectangle(cr, px, y, w / 4, h);
+    InkRamp(cr, px, 0, px + w / 4, 0, {78, 72, 66});
+    FillOutline(cr, 62, 1);
+  }
+  for (double by : {y + 18, y + h - 24}) {
+    cairo_rectangle(cr, x + 2, by, w - 4, 7);
+    InkRamp(cr, 0, by, 0, by + 7, {34, 20});
+    FillOutline(cr, 6, 1);
+  }
+  cairo_rectangle(cr, x + w - 18, y + 58, 10, 16);
+  InkRamp(cr, 0, y + 58, 0, y + 74, {46, 26});
+  FillOutline(cr, 6, 1);
+  Ink(cr, 2);
+  cairo_arc(cr, x + w - 13, y + 64, 2, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_rectangle(cr, x + w - 14, y + 65, 2, 5);
+  cairo_fill(cr);
+  // A plate above it.
+  cairo_rectangle(cr, x + 2, y - 26, w - 4, 16);
+  Ink(cr, 46);
+  FillOutline(cr, 20, 1);
+  Ink(cr, 10);
+  DrawText(cr, "MAGAZYN", "DejaVu Sans Bold 8", x + 9, y - 25);
+}
+
+void BackHole(cairo_t* cr) {
+  // The back mouse's hole at the foot of the wall.
+  cairo_move_to(cr, 112, kFloorY);
+  cairo_line_to(cr, 112, 208);
+  cairo_curve_to(cr, 112, 190, 150, 190, 150, 208);
+  cairo_line_to(cr, 150, kFloorY);
+  cairo_close_path(cr);
+  InkRamp(cr, 0, 194, 0, kFloorY, {0, 4});
+  FillOutline(cr, 62, 2);
+}
+
+void CakeTable(cairo_t* cr, bool cake) {
+  // Small table at the left with the cake.
+  cairo_rectangle(cr, 24, 212, 8, 74);
+  cairo_rectangle(cr, 96, 212, 8, 74);
+  InkRamp(cr, 24, 0, 104, 0, {76, 66});
+  FillOutline(cr, 61, 1);
+  cairo_move_to(cr, 14, 212);
+  cairo_line_to(cr, 114, 212);
+  cairo_line_to(cr, 108, 200);
+  cairo_line_to(cr, 22, 200);
+  cairo_close_path(cr);
+  InkRamp(cr, 0, 200, 0, 212, {90, 80});
+  FillOutline(cr, 61, 1.2);
+  cairo_rectangle(cr, 14, 212, 100, 5);
+  Ink(cr, 68);
+  FillOutline(cr, 61, 1);
+  cairo_save(cr);
+  cairo_translate(cr, 64, 203);
+  cairo_scale(cr, 34, 6);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  Ink(cr, 50);
+  FillOutline(cr, 30, 1);
+  if (!cake) return;
+  // Two tiers with cream and cherries.
+  for (auto [cy, rx, h] : {std::tuple{200.0, 26.0, 18.0}, std::tuple{182.0, 17.0, 14.0}}) {
+    cairo_move_to(cr, 64 - rx, cy);
+    cairo_line_to(cr, 64 - rx, cy - h);
+    cairo_curve_to(cr, 64 - rx, cy - h - 6, 64 + rx, cy - h - 6, 64 + rx, cy - h);
+    cairo_line_to(cr, 64 + rx, cy);
+    cairo_curve_to(cr, 64 + rx, cy + 6, 64 - rx, cy + 6, 64 - rx, cy);
+    cairo_close_path(cr);
+    InkRamp(cr, 64 - rx, 0, 64 + rx, 0, {98, 90, 78, 68});
+    FillOutline(cr, 62, 1.2);
+    cairo_save(cr);
+    cairo_translate(cr, 64, cy - h);
+    cairo_scale(cr, rx, 4.5);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    Ink(cr, 58);
+    FillOutline(cr, 40, 1);
+    for (int k = 0; k < 5; ++k) {  // cream drops
+      Ink(cr, 57);
+      cairo_arc(cr, 64 - rx + 4 + k * (2 * rx - 8) / 4, cy - h + 3, 2.5, 0, M_PI);
+      cairo_fill(cr);
+    }
+  }
+  for (int k = -1; k <= 1; ++k) {
+    cairo_arc(cr, 64 + k * 8, 163 - (k == 0) * 2, 3, 0, 2 * M_PI);
+    Ink(cr, 156);
+    FillOutline(cr, 62, 1);
+  }
+}
+
+void Passage(cairo_t* cr) {
+  // The doorway to the bakery on the right, a barrel in front of its near side.
+  cairo_rectangle(cr, 344, 130, 100, kFloorY - 130);
+  InkRamp(cr, 344, 0, 444, 0, {8, 4, 2});
+  cairo_fill(cr);
+  // Warm light of the bakery far inside.
+  cairo_rectangle(cr, 360, 150, 40, kFloorY - 150);
+  InkGlow(cr, 380, 200, 40, {76, 62, 2});
+  cairo_fill(cr);
+  cairo_rectangle(cr, 336, 124, 116, 8);
+  cairo_rectangle(cr, 336, 132, 8, kFloorY - 132);
+  cairo_rectangle(cr, 444, 132, 8, kFloorY - 132);
+  InkRamp(cr, 336, 0, 452, 0, {80, 70, 64});
+  FillOutline(cr, 61, 1);
+  // Barrel.
+  cairo_move_to(cr, 416, 298);
+  cairo_curve_to(cr, 408, 272, 408, 248, 416, 224);
+  cairo_line_to(cr, 462, 224);
+  cairo_curve_to(cr, 470, 248, 470, 272, 462, 298);
+  cairo_close_path(cr);
+  InkRamp(cr, 408, 0, 470, 0, {86, 78, 68, 62});
+  FillOutline(cr, 61, 1.5);
+  Ink(cr, 20);
+  cairo_set_line_width(cr, 3);
+  for (double y : {236.0, 286.0}) {
+    cairo_move_to(cr, 412, y);
+    cairo_line_to(cr, 466, y);
+    cairo_stroke(cr);
+  }
+  cairo_save(cr);
+  cairo_translate(cr, 439, 224);
+  cairo_scale(cr, 23, 5);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  Ink(cr, 72);
+  FillOutline(cr, 61, 1.2);
+}
+
+void Stores(cairo_t* cr) {
+  // Shelves with jars and sacks at the right.
+  for (int s = 0; s < 3; ++s) {
+    const double y = 80 + s * 48;
+    for (int k = 0; k < 4; ++k) {
+      const double x = 490 + k * 34;
+      cairo_rectangle(cr, x, y - 26, 22, 26);
+      InkRamp(cr, x, 0, x + 22, 0, {34 + s * 3, 44 + s * 3, 28});
+      FillOutline(cr, 12, 1);
+      cairo_rectangle(cr, x - 1, y - 30, 24, 5);
+      Ink(cr, 90 - k * 3);
+      FillOutline(cr, 61, 1);
+      cairo_rectangle(cr, x + 4, y - 18, 14, 8);
+      Ink(cr, 54);
+      cairo_fill(cr);
+    }
+    cairo_rectangle(cr, 482, y, 150, 6);
+    InkRamp(cr, 0, y, 0, y + 6, {84, 66});
+    FillOutline(cr, 61, 1);
+  }
+  // Sacks on the floor.
+  for (int k = 0; k < 3; ++k) {
+    const double x = 500 + k * 42;
+    cairo_move_to(cr, x, 300);
+    cairo_curve_to(cr, x - 8, 270, x - 2, 250, x + 10, 244);
+    cairo_curve_to(cr, x + 14, 236, x + 26, 236, x + 28, 244);
+    cairo_curve_to(cr, x + 42, 252, x + 46, 276, x + 38, 300);
+    cairo_close_path(cr);
+    InkRamp(cr, x - 8, 240, x + 46, 300, {52, 46, 36, 28});
+    FillOutline(cr, 12, 1.5);
+  }
+}
+
+void Front(cairo_t* cr) {
+  // Below the clip: the front edge of the floor, a thick beam and the cellar stones
+  // with the front mouse's hole.
+  cairo_rectangle(cr, 0, kClipY, 640, 480 - kClipY);
+  Ink(cr, 6);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 0, kClipY, 640, 16);
+  InkRamp(cr, 0, kClipY, 0, kClipY + 16, {82, 72, 62});
+  FillOutline(cr, 61, 1.2);
+  Planks(cr, 0, kClipY + 1, 640, 14, 7, 85);
+  Bricks(cr, 0, kClipY + 16, 640, 480 - kClipY - 16, 44, 18, 86);
+  cairo_rectangle(cr, 0, kClipY + 16, 640, 480 - kClipY - 16);
+  InkRamp(cr, 0, kClipY + 16, 0, 480, {10, 2});
+  cairo_paint_with_alpha(cr, 0.0);
+  cairo_new_path(cr);
+  // Shade the stones so the hole reads.
+  cairo_rectangle(cr, 0, kClipY + 16, 640, 480 - kClipY - 16);
+  Ink(cr, 2, 0.45);
+  cairo_fill(cr);
+  cairo_move_to(cr, 254, 402);
+  cairo_line_to(cr, 254, 382);
+  cairo_curve_to(cr, 254, 360, 304, 360, 304, 382);
+  cairo_line_to(cr, 304, 402);
+  cairo_close_path(cr);
+  Ink(cr, 0);
+  FillOutline(cr, 62, 2);
+  cairo_rectangle(cr, 244, 402, 70, 4);
+  Ink(cr, 66);
+  FillOutline(cr, 61, 1);
+  OutlinedText(cr, "Wstęp tylko z kluczem!", "DejaVu Serif Bold 12", 400, 440, 100, 62);
+}
+
+}  // namespace
+
+void DrawBackRoom(cairo_t* cr, const BackRoomState& state) {
+  Wall(cr);
+  Floor(cr);
+  Door(cr);
+  BackHole(cr);
+  Stores(cr);
+  Passage(cr);
+  CakeTable(cr, state.cake);
+  Front(cr);
+}
+
+Image RenderBackRoom(const BackRoomState& state) {
+  return Render(640, 480, [&](cairo_t* cr) { DrawBackRoom(cr, state); }, Dithered(6));
+}
+
+}  // namespace assets

@@ -1,0 +1,29 @@
+// The 320x200 films and titles; stand-in cards with captions until they are drawn.
+#include "pictures/sequences/sequences.h"
+
+namespace assets {
+
+Image VisitFilm(int k) {
+  const bool full = k == 1 || k == 4;
+  return FilmCard(full ? 320 : 170, 200, "Klientka opowiada (" + std::to_string(k) + ")");
+}
+
+Image OverrunFilm(int k) {
+  if (k == 10) return FilmCard(320, 200, "Karaluchy! (10)");
+  if (k <= 9) return FilmCard(137, 74, "Karaluchy (" + std::to_string(k) + ")");
+  return FilmCard(173, 142, "Karaluchy (" + std::to_string(k) + ")");
+}
+
+Image EndTitle(int k) {
+  return FilmCard(260, 60, k == 0 ? "KONIEC" : "KONIEC " + std::to_string(k));
+}
+
+Image KeyCloseUp(int k) { return FilmCard(200, 140, "Klucz (" + std::to_string(k) + ")"); }
+
+Image FinaleFilm(int k) {
+  if (k == 25) return FilmCard(320, 200, "Finał (25)");
+  if (k <= 24) return FilmCard(199, 158, "Finał (" + std::to_string(k) + ")");
+  return FilmCard(213, 161, "Finał (" + std::to_string(k) + ")");
+}
+
+}  // namespace assets

@@ -1,0 +1,8 @@
+#include "core/assets.h"
+
+namespace assets {
+
+// filled by the sound set
+void AddSoundEntries(std::vector<Entry>& /*out*/) {}
+
+}  // namespace assets
