@@ -232,8 +232,9 @@ void Stores(cairo_t* cr) {
 
 void Plaster(cairo_t* cr) {
   // Where the plaster has fallen off, the bricks show.
-  for (auto [x, y, w, h] : {std::tuple{30.0, 70.0, 58.0, 36.0}, std::tuple{470.0, 190.0, 50.0, 18.0},
-                            std::tuple{280.0, 40.0, 40.0, 27.0}}) {
+  for (auto [x, y, w, h] :
+       {std::tuple{30.0, 70.0, 58.0, 36.0}, std::tuple{470.0, 190.0, 50.0, 18.0},
+        std::tuple{280.0, 40.0, 40.0, 27.0}}) {
     cairo_save(cr);
     cairo_move_to(cr, x + 6, y);
     cairo_line_to(cr, x + w, y + 4);
@@ -296,7 +297,8 @@ void DrawBackRoom(cairo_t* cr, const BackRoomState& state) {
 }
 
 Image RenderBackRoom(const BackRoomState& state) {
-  return Render(640, 480, [&](cairo_t* cr) { DrawBackRoom(cr, state); }, Dithered(6));
+  return Render(
+      640, 480, [&](cairo_t* cr) { DrawBackRoom(cr, state); }, Dithered(6));
 }
 
 }  // namespace assets
