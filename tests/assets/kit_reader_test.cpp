@@ -12,8 +12,8 @@ namespace assets {
 namespace {
 
 TEST(KitReader, DrawsTheEncodedPixels) {
-  for (auto [w, h, x, y] : {std::tuple{7, 5, 3, 2}, std::tuple{640, 480, 0, 0},
-                            std::tuple{130, 66, 402, 0}}) {
+  for (auto [w, h, x, y] :
+       {std::tuple{7, 5, 3, 2}, std::tuple{640, 480, 0, 0}, std::tuple{130, 66, 402, 0}}) {
     Image image{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h)};
     for (int j = 0; j < h; ++j)
       for (int i = 0; i < w; ++i)

@@ -166,7 +166,8 @@ void Fire(cairo_t* cr, int phase, double x, double y, double w, double h) {
     const double cx = x + 6 + k * (w - 12) / 6.0 + (phase ? 3 : -2) * ((k % 2) ? 1 : -1);
     const double top = y + h * (0.15 + 0.35 * Hash(k, phase, 41));
     cairo_move_to(cr, cx - 8, y + h);
-    cairo_curve_to(cr, cx - 7, y + h * 0.6, cx + (phase ? 4 : -4), top + 10, cx + (phase ? 3 : -3), top);
+    cairo_curve_to(cr, cx - 7, y + h * 0.6, cx + (phase ? 4 : -4), top + 10, cx + (phase ? 3 : -3),
+                   top);
     cairo_curve_to(cr, cx + 2, top + 12, cx + 8, y + h * 0.6, cx + 8, y + h);
     cairo_close_path(cr);
     InkRamp(cr, 0, top, 0, y + h, {104, 112, 124, 140});
@@ -727,20 +728,23 @@ void Bucket(cairo_t* cr, int stage) {
 }  // namespace
 
 Image RenderBakery(const BakeryState& state) {
-  return Render(640, 480, [&](cairo_t* cr) {
-    Walls(cr);
-    Floor(cr);
-    Oven(cr, state.fire);
-    Basket(cr, state.rolls);
-    if (!state.rolls) OutlinedText(cr, "Upiecz!", kHintFont, kHintX, kHintY, 62, 62);
-    Shelves(cr);
-    Passage(cr);
-    if (state.block) Block(cr);
-    BroomCorner(cr, state.broom);
-    Window(cr, state.customer);
-    if (state.spill > 0) Sack(cr, state.spill);
-    if (state.bucket > 0) Bucket(cr, state.bucket);
-  }, Dithered(6));
+  return Render(
+      640, 480,
+      [&](cairo_t* cr) {
+        Walls(cr);
+        Floor(cr);
+        Oven(cr, state.fire);
+        Basket(cr, state.rolls);
+        if (!state.rolls) OutlinedText(cr, "Upiecz!", kHintFont, kHintX, kHintY, 62, 62);
+        Shelves(cr);
+        Passage(cr);
+        if (state.block) Block(cr);
+        BroomCorner(cr, state.broom);
+        Window(cr, state.customer);
+        if (state.spill > 0) Sack(cr, state.spill);
+        if (state.bucket > 0) Bucket(cr, state.bucket);
+      },
+      Dithered(6));
 }
 
 void StampBasketHint(Image& room) {

@@ -25,8 +25,6 @@ Image OvenFrame(int k, bool blocked) {
   return Crop(RenderBakery({.block = blocked}), at.x, at.y, 150, 150);
 }
 
-Image BroomOvenFrame(int /*k*/) {
-  return Crop(RenderBakery({.broom = false}), 287, 171, 110, 130);
-}
+Image BroomOvenFrame(int /*k*/) { return Crop(RenderBakery({.broom = false}), 287, 171, 110, 130); }
 
 }  // namespace assets

@@ -41,27 +41,26 @@ void AddSequenceEntries(std::vector<Entry>& out) {
     }
   }
   for (int k = 1; k <= 8; ++k) {
-    out.push_back(Frame("d" + N(k) + ".pcx", "the baker sweeps out the oven, frame " + N(k),
-                        kBig, 287, 171, 559 - 287 + 1, 458 - 171 + 1,
-                        [k] { return BroomOvenFrame(k); }));
+    out.push_back(Frame("d" + N(k) + ".pcx", "the baker sweeps out the oven, frame " + N(k), kBig,
+                        287, 171, 559 - 287 + 1, 458 - 171 + 1, [k] { return BroomOvenFrame(k); }));
   }
   for (int k : {1, 4}) {
-    out.push_back(Frame("film" + N(k) + ".pcx", "first customer's story, full screen", kSmall,
-                        0, 0, 0, 0, [k] { return VisitFilm(k); }));
+    out.push_back(Frame("film" + N(k) + ".pcx", "first customer's story, full screen", kSmall, 0, 0,
+                        0, 0, [k] { return VisitFilm(k); }));
   }
   for (int k : {3, 2}) {
-    out.push_back(Frame("film" + N(k) + ".pcx", "first customer's story, right part", kSmall,
-                        150, 0, 0, 0, [k] { return VisitFilm(k); }));
+    out.push_back(Frame("film" + N(k) + ".pcx", "first customer's story, right part", kSmall, 150,
+                        0, 0, 0, [k] { return VisitFilm(k); }));
   }
   out.push_back(Frame("film10.pcx", "overrun ending, full screen", kSmall, 0, 0, 0, 0,
                       [] { return OverrunFilm(10); }));
   for (int k = 5; k <= 9; ++k) {
-    out.push_back(Frame("film" + N(k) + ".pcx", "overrun ending, frame " + N(k), kSmall, 183,
-                        126, 0, 0, [k] { return OverrunFilm(k); }));
+    out.push_back(Frame("film" + N(k) + ".pcx", "overrun ending, frame " + N(k), kSmall, 183, 126,
+                        0, 0, [k] { return OverrunFilm(k); }));
   }
   for (int k = 11; k <= 22; ++k) {
-    out.push_back(Frame("film" + N(k) + ".pcx", "overrun ending, frame " + N(k), kSmall, 147, 58,
-                        0, 0, [k] { return OverrunFilm(k); }));
+    out.push_back(Frame("film" + N(k) + ".pcx", "overrun ending, frame " + N(k), kSmall, 147, 58, 0,
+                        0, [k] { return OverrunFilm(k); }));
   }
   for (int k : {0, 1, 2, 3, 4, 5, 45}) {
     out.push_back(Frame(k == 0 ? "KONIEC.pcx" : "KONIEC" + N(k) + ".pcx",
@@ -69,36 +68,39 @@ void AddSequenceEntries(std::vector<Entry>& out) {
                         [k] { return EndTitle(k); }));
   }
   for (int k = 3; k <= 16; ++k) {
-    out.push_back(Frame("klucz" + N(k) + ".pcx", "key close-up, frame " + N(k), kSmall, 120, 50,
-                        0, 0, [k] { return KeyCloseUp(k); }));
+    out.push_back(Frame("klucz" + N(k) + ".pcx", "key close-up, frame " + N(k), kSmall, 120, 50, 0,
+                        0, [k] { return KeyCloseUp(k); }));
   }
   out.push_back(Frame("film25.pcx", "final film, full screen", kSmall, 0, 0, 0, 0,
                       [] { return FinaleFilm(25); }));
   for (int k : {23, 24}) {
-    out.push_back(Frame("film" + N(k) + ".pcx", "final film, frame " + N(k), kSmall, 121, 42, 0,
-                        0, [k] { return FinaleFilm(k); }));
+    out.push_back(Frame("film" + N(k) + ".pcx", "final film, frame " + N(k), kSmall, 121, 42, 0, 0,
+                        [k] { return FinaleFilm(k); }));
   }
   for (int k = 31; k <= 40; ++k) {
-    out.push_back(Frame("film" + N(k) + ".pcx", "final film, frame " + N(k), kSmall, 107, 39, 0,
-                        0, [k] { return FinaleFilm(k); }));
+    out.push_back(Frame("film" + N(k) + ".pcx", "final film, frame " + N(k), kSmall, 107, 39, 0, 0,
+                        [k] { return FinaleFilm(k); }));
   }
   // The back mouse lies in the floor area restored every step (up to 410, 347).
   for (int k = 0; k <= 10; ++k) {
     out.push_back(Frame(k == 0 ? "mych.pcx" : "mych" + N(k) + ".pcx",
-                        k == 0 ? "back mouse hole, empty" : k == 10 ? "back mouse stunned"
-                                                                   : "back mouse coming out " + N(k),
-                        kBig, 104, 189, 410 - 104 + 1, 347 - 189 + 1, [k] { return BackMouse(k); }));
+                        k == 0    ? "back mouse hole, empty"
+                        : k == 10 ? "back mouse stunned"
+                                  : "back mouse coming out " + N(k),
+                        kBig, 104, 189, 410 - 104 + 1, 347 - 189 + 1,
+                        [k] { return BackMouse(k); }));
   }
   // The front mouse lies below the room's clip (row 347), where nothing is restored.
   for (int k = 0; k <= 6; ++k) {
     out.push_back(Frame(k == 0 ? "mycz.pcx" : "mycz" + N(k) + ".pcx",
-                        k == 0 ? "front mouse hole, empty" : k == 6 ? "front mouse stunned"
-                                                                  : "front mouse coming out " + N(k),
+                        k == 0   ? "front mouse hole, empty"
+                        : k == 6 ? "front mouse stunned"
+                                 : "front mouse coming out " + N(k),
                         kBig, 244, 350, 0, 0, [k] { return FrontMouse(k); }));
   }
   for (int k = 0; k <= 2; ++k) {
-    out.push_back(Frame("drzwi" + N(k) + ".pcx", "storeroom door opening, frame " + N(k), kBig,
-                        184, 97, 82, 125, [k] { return DoorFrame(k); }));
+    out.push_back(Frame("drzwi" + N(k) + ".pcx", "storeroom door opening, frame " + N(k), kBig, 184,
+                        97, 82, 125, [k] { return DoorFrame(k); }));
   }
 }
 
