@@ -105,6 +105,26 @@ TEST_F(SdlHostTest, LowResolutionPictureFillsAFourThreeBoxWithBlackBorders) {
   EXPECT_EQ(PixelAt(719, 479), kBlue);
 }
 
+TEST_F(SdlHostTest, ModeSwitchesShowEachPictureWhole) {
+  auto host = Open();
+  ASSERT_TRUE(host);
+  SDL_SetWindowSize(TheWindow(), 640, 480);
+  std::vector<InputEvent> events;
+  host->PollEvents(events);
+  TestPicture low(320, 200), high(640, 480);
+  for (const Frame* frame : {&low.frame, &high.frame, &low.frame}) {
+    SCOPED_TRACE(frame->width);
+    host->Present(*frame);
+    EXPECT_EQ(PixelAt(0, 0), kWhite);
+    EXPECT_EQ(PixelAt(0, 5), kRed);
+    EXPECT_EQ(PixelAt(639, 479), kBlue);
+  }
+  // 320x200: the top row is 2.4 window rows tall; 640x480: one.
+  EXPECT_EQ(PixelAt(0, 1), kWhite);
+  host->Present(high.frame);
+  EXPECT_EQ(PixelAt(0, 1), kRed);
+}
+
 TEST_F(SdlHostTest, ClosingTheWindowAndKeysArriveAsEvents) {
   auto host = Open();
   ASSERT_TRUE(host);
