@@ -1,0 +1,54 @@
+// Helpers shared by the fuzz targets: a scratch run directory of this process and a
+// headless machine over it.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/host/headless_host.h"
+#include "platform/machine.h"
+#include "platform/options.h"
+
+namespace fuzz {
+
+// One directory per process (with "dane/" in it), made on first use. libFuzzer calls
+// a target millions of times; making a fresh directory for each input would be most
+// of the work, so the directory lives as long as the process.
+inline const std::filesystem::path& ScratchDir() {
+  static const std::filesystem::path dir = [] {
+    auto d = std::filesystem::temp_directory_path() /
+             ("piekarnia-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d / "dane");
+    return d;
+  }();
+  return dir;
+}
+
+inline void WriteFile(std::string_view name, const uint8_t* data, size_t size) {
+  std::ofstream out(ScratchDir() / std::string(name), std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// A headless machine over the scratch directory, as the game gets it in a replay.
+struct HeadlessMachine {
+  // polls_per_tick 1: every poll without news moves virtual time a tick on.
+  explicit HeadlessMachine(bool sound = true) {
+    options.headless = true;
+    options.dir = ScratchDir();
+    options.no_sound = !sound;
+    options.polls_per_tick = 1;
+    host = host::MakeHeadlessHost(options);
+    machine = std::make_unique<platform::Machine>(options, *host);
+  }
+  platform::Options options;
+  std::unique_ptr<host::Host> host;
+  std::unique_ptr<platform::Machine> machine;
+};
+
+}  // namespace fuzz
