@@ -49,5 +49,7 @@ int main(int argc, char** argv) {
     host->ShowFatal(e.what());
     return 1;
   }
-  return platform::RunToEnd(*machine, *host, [&] { game::RunProgram(*machine); });
+  return platform::RunToEnd(*machine, *host, [&] {
+    platform::RunWithDataHint(*machine, [&] { game::RunProgram(*machine); });
+  });
 }

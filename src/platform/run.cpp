@@ -1,7 +1,10 @@
 #include "platform/run.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
+#include "platform/dos/files.h"
 #include "platform/host/host.h"
 #include "platform/machine.h"
 #include "platform/stop.h"
@@ -30,6 +33,22 @@ int RunToEnd(Machine& machine, host::Host& host, const std::function<void()>& pr
   }
   trace.Flush();
   return status;
+}
+
+void RunWithDataHint(Machine& machine, const std::function<void()>& program) {
+  try {
+    program();
+  } catch (const FatalError& e) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(machine.files().run_dir(), ec)) {
+      std::string name = entry.path().filename().string();
+      for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+      if (name == "dane" && entry.is_directory(ec)) throw;
+    }
+    throw FatalError(std::string(e.what()) +
+                     " (no data directory here: generate the data with ./play or "
+                     "piekarnia-assets DIR)");
+  }
 }
 
 }  // namespace platform

@@ -1,0 +1,158 @@
+#include "run_program.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace reliability {
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+  std::string pattern = (fs::temp_directory_path() / "piekarnia-rel-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  dir_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
+  fs::remove_all(dir_, ec);
+}
+
+fs::path ProgramPath() { return PIEKARNIA_PROGRAM; }
+
+Outcome RunPiekarnia(const Child& child) {
+  TempDir err_dir;
+  const fs::path err_path = err_dir.path() / "stderr.txt";
+  std::vector<std::string> argv_text{ProgramPath().string()};
+  argv_text.insert(argv_text.end(), child.args.begin(), child.args.end());
+  std::vector<char*> argv;
+  for (auto& a : argv_text) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    const int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, 0);
+    ::dup2(null, 1);
+    ::dup2(err, 2);
+    for (const auto& [name, value] : child.env) {
+      if (value.empty())
+        ::unsetenv(name.c_str());
+      else
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    if (child.run_as_uid && (::setgid(*child.run_as_uid) != 0 || ::setuid(*child.run_as_uid) != 0))
+      ::_exit(126);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+
+  Outcome out;
+  const auto start = std::chrono::steady_clock::now();
+  int wstatus = 0;
+  bool killed = false;
+  for (;;) {
+    const pid_t done = ::waitpid(pid, &wstatus, WNOHANG);
+    if (done == pid) break;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!killed && child.kill_after_seconds > 0 && seconds >= child.kill_after_seconds) {
+      ::kill(pid, SIGKILL);
+      killed = true;
+    }
+    if (!killed && seconds >= child.hang_seconds) {
+      ::kill(pid, SIGKILL);
+      killed = true;
+      out.hung = true;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(killed ? 1000 : 200));
+  }
+  if (WIFEXITED(wstatus)) out.status = WEXITSTATUS(wstatus);
+  if (WIFSIGNALED(wstatus)) out.signal = WTERMSIG(wstatus);
+  out.stderr_text = ReadFile(err_path);
+  return out;
+}
+
+namespace {
+
+size_t ValueStart(const std::string& json, std::string_view key) {
+  std::string needle(1, '"');
+  needle.append(key).append("\":");
+  const size_t at = json.find(needle);
+  return at == std::string::npos ? std::string::npos : at + needle.size();
+}
+
+}  // namespace
+
+std::string TraceLine::Raw(std::string_view key) const {
+  const size_t at = ValueStart(json, key);
+  if (at == std::string::npos) return {};
+  size_t end = at;
+  if (json[at] == '"') {
+    for (end = at + 1; end < json.size() && json[end] != '"'; ++end)
+      if (json[end] == '\\') ++end;
+    ++end;
+  } else if (json[at] == '[') {
+    end = json.find(']', at) + 1;
+  } else {
+    end = json.find_first_of(",}", at);
+  }
+  return json.substr(at, end - at);
+}
+
+std::string TraceLine::Str(std::string_view key) const {
+  const std::string raw = Raw(key);
+  if (raw.size() < 2 || raw.front() != '"') return {};
+  std::string out;
+  for (size_t i = 1; i + 1 < raw.size(); ++i) {
+    if (raw[i] == '\\') ++i;
+    out.push_back(raw[i]);
+  }
+  return out;
+}
+
+double TraceLine::Num(std::string_view key, double missing) const {
+  const std::string raw = Raw(key);
+  if (raw.empty()) return missing;
+  if (raw == "true") return 1;
+  if (raw == "false") return 0;
+  return std::strtod(raw.c_str(), nullptr);
+}
+
+std::vector<TraceLine> ReadTrace(const fs::path& path) {
+  std::vector<TraceLine> lines;
+  std::ifstream in(path);
+  std::string text;
+  while (std::getline(in, text)) {
+    TraceLine line{std::move(text), {}};
+    line.ev = line.Str("ev");
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+}  // namespace reliability

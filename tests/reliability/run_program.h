@@ -1,0 +1,67 @@
+// Runs the real piekarnia executable as a child process, as a player or a script
+// would, and reads back what it left: exit status (or the signal that ended it),
+// stderr and the trace.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace reliability {
+
+// A fresh directory under the system's temporary one, removed with the object.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+struct Child {
+  explicit Child(std::vector<std::string> program_args) : args(std::move(program_args)) {}
+  std::vector<std::string> args;              // after the program's name
+  std::map<std::string, std::string> env;     // set in the child ("" value: unset)
+  std::optional<unsigned> run_as_uid;         // drop root to this user first
+  double kill_after_seconds = 0;              // > 0: SIGKILL after this long
+  double hang_seconds = 120;                  // a run this long is a hang: killed
+
+  Child& Env(std::map<std::string, std::string> e) { env = std::move(e); return *this; }
+  Child& AsUser(std::optional<unsigned> uid) { run_as_uid = uid; return *this; }
+  Child& KillAfter(double seconds) { kill_after_seconds = seconds; return *this; }
+  Child& HangAfter(double seconds) { hang_seconds = seconds; return *this; }
+};
+
+struct Outcome {
+  int status = -1;       // exit status; -1 when a signal ended it
+  int signal = 0;        // the signal that ended it
+  bool hung = false;     // killed for running past hang_seconds
+  std::string stderr_text;
+};
+
+// The piekarnia executable this build made.
+std::filesystem::path ProgramPath();
+Outcome RunPiekarnia(const Child& child);
+
+// One line of a trace with its fields read as text.
+struct TraceLine {
+  std::string json;
+  std::string ev;
+  // The raw text of a field's value ("-40", "\"dane/tlo.pcx\"", "[1,2]"); "" if absent.
+  std::string Raw(std::string_view key) const;
+  std::string Str(std::string_view key) const;
+  double Num(std::string_view key, double missing = -1e30) const;
+};
+std::vector<TraceLine> ReadTrace(const std::filesystem::path& path);
+
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+std::string ReadFile(const std::filesystem::path& path);
+
+}  // namespace reliability

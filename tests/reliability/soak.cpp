@@ -1,0 +1,172 @@
+#include "soak.h"
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+#include "data_set.h"
+#include "run_program.h"
+
+namespace reliability {
+namespace fs = std::filesystem;
+namespace {
+
+// A game step needs more than 0.1 s, so two ticks at the least.
+constexpr uint64_t kTicksPerStep = 2;
+
+struct RoomLimits {
+  float x_min, x_max, y_min, y_max;
+};
+constexpr RoomLimits kRooms[2] = {{-150, 85, -120, 30}, {-280, -70, -120, 20}};
+
+uint32_t BankBytes(const std::string& bank) {
+  if (bank == "small") return 1861 * 2;
+  if (bank == "medium") return 16001 * 2;
+  if (bank == "large") return 30001 * 2;
+  return 0;
+}
+
+}  // namespace
+
+std::string MonkeyScript(uint64_t seed, uint64_t max_steps) {
+  std::mt19937_64 random(seed);
+  auto pick = [&](uint64_t n) { return std::uniform_int_distribution<uint64_t>(0, n - 1)(random); };
+  std::ostringstream s;
+  s << "20 press Enter\n60 press Enter\n100 press Enter\n";
+  const char* arrows[] = {"Left", "Right", "Up", "Down"};
+  const char* presses[] = {"Enter", "Space", "Enter", "Space", "Left", "Right", "Up", "Down", "a"};
+  const uint64_t end = 100 + max_steps * kTicksPerStep;
+  for (uint64_t tick = 101; tick < end;) {
+    const uint64_t roll = pick(1000);
+    if (roll < 400) {
+      const char* key = arrows[pick(4)];
+      const uint64_t hold = 1 + pick(60);
+      s << tick << " down " << key << "\n" << tick + hold << " up " << key << "\n";
+    } else if (roll < 750) {
+      s << tick << " press " << presses[pick(std::size(presses))] << "\n";
+    } else if (roll < 900) {
+      s << tick << " mouse " << static_cast<int>(pick(41)) - 20 << " "
+        << static_cast<int>(pick(41)) - 20 << "\n";
+    } else if (roll < 998) {
+      const char* button = pick(2) ? "left" : "right";
+      s << tick << " button " << button << " down\n" << tick + pick(3) << " button " << button
+        << " up\n";
+    } else {
+      s << tick << " press Esc\n";
+    }
+    // Mostly quick, now and then a pause of several seconds.
+    tick += pick(10) == 0 ? 20 + pick(200) : pick(12);
+  }
+  // Script lines must be in tick order: a hold's key-up may come after later lines.
+  std::vector<std::pair<uint64_t, std::string>> lines;
+  std::istringstream in(s.str());
+  for (std::string line; std::getline(in, line);) lines.emplace_back(std::stoull(line), line);
+  std::stable_sort(lines.begin(), lines.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string out;
+  for (const auto& [tick, line] : lines) out += line + "\n";
+  return out;
+}
+
+std::vector<std::string> CheckTrace(const fs::path& trace, int status, uint64_t* steps,
+                                    std::string* why) {
+  static const auto positions = PicturePositions();
+  std::vector<std::string> faults;
+  auto fault = [&](const TraceLine& line, const std::string& what) {
+    if (faults.size() < 20) faults.push_back(what + ": " + line.json.substr(0, 300));
+  };
+  std::vector<std::string> open_scenes;
+  const TraceLine* end = nullptr;
+  uint64_t last_step = 0;
+  const auto lines = ReadTrace(trace);
+  for (const auto& line : lines) {
+    if (line.ev == "step") {
+      last_step = static_cast<uint64_t>(line.Num("n"));
+      const int room = static_cast<int>(line.Num("CurrentRoom"));
+      if (room != 0 && room != 1) {
+        fault(line, "room is neither 0 nor 1");
+        continue;
+      }
+      const float x = static_cast<float>(line.Num("HeroX"));
+      const float y = static_cast<float>(line.Num("HeroY"));
+      const RoomLimits& r = kRooms[room];
+      if (x < r.x_min || x > r.x_max || y < r.y_min || y > r.y_max)
+        fault(line, "hero outside room " + std::to_string(room));
+    } else if (line.ev == "pcx") {
+      const auto at = positions.find(line.Str("name"));
+      if (at == positions.end())
+        fault(line, "picture not in the manifest");
+      else if (line.Num("x") != at->second.first || line.Num("y") != at->second.second)
+        fault(line, "picture not at its place (" + std::to_string(at->second.first) + ", " +
+                        std::to_string(at->second.second) + ")");
+    } else if (line.ev == "load") {
+      const uint32_t bank = BankBytes(line.Str("bank"));
+      if (bank == 0 || line.Num("offset") + line.Num("bytes") > bank)
+        fault(line, "load outside its bank");
+    } else if (line.ev == "scene") {
+      const std::string name = line.Str("name"), phase = line.Str("phase");
+      if (phase == "begin") {
+        open_scenes.push_back(name);
+      } else if (open_scenes.empty() || open_scenes.back() != name) {
+        fault(line, "scene ends that is not the innermost open one");
+      } else {
+        open_scenes.pop_back();
+      }
+    } else if (line.ev == "end") {
+      end = &line;
+    }
+  }
+  if (steps) *steps = last_step;
+  if (end == nullptr || end != &lines.back()) {
+    faults.push_back("the trace does not end with an end event");
+    return faults;
+  }
+  const std::string reason = end->Str("why");
+  if (why) *why = reason;
+  const bool normal = reason == "menu quit" || reason == "closing done";
+  const bool limit = reason == "script exhausted" || reason == "max ticks";
+  if (!normal && !limit) faults.push_back("unexpected end: " + end->json);
+  if (end->Num("status") != status)
+    faults.push_back("exit status " + std::to_string(status) + " but the trace says " + end->json);
+  if (normal && !open_scenes.empty())
+    faults.push_back("scene left open at a normal end: " + open_scenes.back());
+  return faults;
+}
+
+GameReport PlayMonkeyGame(const fs::path& data_dir, uint64_t seed, uint64_t max_steps) {
+  GameReport report;
+  report.seed = seed;
+  TempDir dir;
+  const fs::path run = dir.path() / "run";
+  fs::copy(data_dir, run, fs::copy_options::recursive);
+  WriteFile(dir.path() / "monkey.txt", MonkeyScript(seed, max_steps));
+  const fs::path trace = dir.path() / "trace.jsonl";
+  const uint64_t max_ticks = 100 + max_steps * kTicksPerStep;
+  const Outcome out =
+      RunPiekarnia(Child({"--headless", "--dir", run.string(), "--seed", std::to_string(seed),
+                    "--script", (dir.path() / "monkey.txt").string(), "--trace", trace.string(),
+                    "--trace-state", "--max-ticks", std::to_string(max_ticks), "--tail-ticks",
+                    "200"}).HangAfter(300));
+  if (out.hung) report.faults.push_back("hang: killed after 300 s");
+  if (out.signal != 0) report.faults.push_back("killed by signal " + std::to_string(out.signal));
+  if (out.stderr_text.find("Sanitizer") != std::string::npos ||
+      out.stderr_text.find("runtime error") != std::string::npos)
+    report.faults.push_back("sanitizer: " + out.stderr_text.substr(0, 2000));
+  if (!out.hung && out.signal == 0) {
+    auto faults = CheckTrace(trace, out.status, &report.steps, &report.why);
+    report.faults.insert(report.faults.end(), faults.begin(), faults.end());
+  }
+  if (!report.faults.empty()) {
+    // Keep what shows the fault: the script and the trace, beside the data.
+    const fs::path keep = fs::temp_directory_path() / ("piekarnia-soak-fault-" + std::to_string(seed));
+    std::error_code ec;
+    fs::create_directories(keep, ec);
+    fs::copy_file(dir.path() / "monkey.txt", keep / "monkey.txt",
+                  fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(trace, keep / "trace.jsonl", fs::copy_options::overwrite_existing, ec);
+    report.faults.push_back("script and trace kept in " + keep.string());
+  }
+  return report;
+}
+
+}  // namespace reliability

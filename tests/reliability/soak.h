@@ -1,0 +1,32 @@
+// The monkey player: a random input script from a seed (keys, holds, mouse, timing)
+// played by the real program headless, and the invariants checked on its trace.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace reliability {
+
+// Starts the game (Enter through the intro, the advertisement and the menu), then
+// random events until about max_steps game steps' worth of ticks.
+std::string MonkeyScript(uint64_t seed, uint64_t max_steps);
+
+struct GameReport {
+  uint64_t seed = 0;
+  uint64_t steps = 0;
+  std::string why;                  // the end event's reason
+  std::vector<std::string> faults;  // broken invariants, crashes, hangs
+};
+
+// Plays one game on the data directory (a copy is made: the game rewrites dane.dan).
+GameReport PlayMonkeyGame(const std::filesystem::path& data_dir, uint64_t seed,
+                          uint64_t max_steps);
+
+// The invariants of one trace (exposed for the checker's own test).
+std::vector<std::string> CheckTrace(const std::filesystem::path& trace, int status,
+                                    uint64_t* steps, std::string* why);
+
+}  // namespace reliability

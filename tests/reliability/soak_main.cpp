@@ -1,0 +1,62 @@
+// piekarnia-soak: plays monkey games on a data directory and reports the invariants
+// they broke. Usage: piekarnia-soak GAMES [--steps N] [--seed FIRST] [--data DIR]
+// Exit status 0 when no game found a fault, 1 otherwise.
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "soak.h"
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: piekarnia-soak GAMES [--steps N] [--seed FIRST] [--data DIR]\n");
+    return 2;
+  }
+  const uint64_t games = std::strtoull(argv[1], nullptr, 10);
+  uint64_t steps = 20000, first_seed = 1;
+  std::string data = "build/game";
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string opt = argv[i];
+    if (opt == "--steps") steps = std::strtoull(argv[i + 1], nullptr, 10);
+    else if (opt == "--seed") first_seed = std::strtoull(argv[i + 1], nullptr, 10);
+    else if (opt == "--data") data = argv[i + 1];
+  }
+  std::atomic<uint64_t> next{0};
+  std::mutex lock;
+  std::vector<reliability::GameReport> reports;
+  std::vector<std::thread> workers;
+  const unsigned n = std::max(1u, std::thread::hardware_concurrency());
+  for (unsigned w = 0; w < n; ++w) {
+    workers.emplace_back([&] {
+      for (uint64_t g = next++; g < games; g = next++) {
+        auto report = reliability::PlayMonkeyGame(data, first_seed + g, steps);
+        std::lock_guard<std::mutex> hold(lock);
+        std::printf("seed %llu: %llu steps, %s%s\n", static_cast<unsigned long long>(report.seed),
+                    static_cast<unsigned long long>(report.steps), report.why.c_str(),
+                    report.faults.empty() ? "" : ", FAULTS:");
+        for (const auto& f : report.faults) std::printf("  %s\n", f.c_str());
+        std::fflush(stdout);
+        reports.push_back(std::move(report));
+      }
+    });
+  }
+  for (auto& t : workers) t.join();
+  uint64_t total_steps = 0, faulty = 0;
+  std::map<std::string, int> ends;
+  for (const auto& r : reports) {
+    total_steps += r.steps;
+    faulty += r.faults.empty() ? 0 : 1;
+    ++ends[r.why];
+  }
+  std::printf("%zu games, %llu steps, %llu with faults; ends:", reports.size(),
+              static_cast<unsigned long long>(total_steps), static_cast<unsigned long long>(faulty));
+  for (const auto& [why, count] : ends) std::printf(" %s %d,", why.c_str(), count);
+  std::printf("\n");
+  return faulty == 0 ? 0 : 1;
+}
