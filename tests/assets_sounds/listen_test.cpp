@@ -1,3 +1,4 @@
+#include <unistd.h>
 #include "sounds/listen.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ std::vector<uint8_t> Read(const std::filesystem::path& path) {
 // 44100 Hz and lasts as long as the clip does at the card's real rate.
 TEST(Listen, WritesEveryClipAtEachRateItIsPlayedAt) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / "assets_sounds_listen_test";
+  const fs::path dir = fs::temp_directory_path() / ("assets_sounds_listen_test-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   ASSERT_EQ(ListenMain(dir.string()), 0);
   size_t expected = MusicPairs().size();
