@@ -37,7 +37,8 @@ std::string MonkeyScript(uint64_t seed, uint64_t max_steps) {
   const char* presses[] = {"Enter", "Space", "Enter", "Space", "Left", "Right", "Up", "Down", "a"};
   const uint64_t end = 100 + max_steps * kTicksPerStep;
   for (uint64_t tick = 101; tick < end;) {
-    const uint64_t roll = pick(1000);
+    // Esc (the last case) comes about once in 5000 events: most games end another way.
+    const uint64_t roll = pick(1000) == 0 ? 999 + pick(5) : pick(999);
     if (roll < 400) {
       const char* key = arrows[pick(4)];
       const uint64_t hold = 1 + pick(60);
@@ -47,11 +48,11 @@ std::string MonkeyScript(uint64_t seed, uint64_t max_steps) {
     } else if (roll < 900) {
       s << tick << " mouse " << static_cast<int>(pick(41)) - 20 << " "
         << static_cast<int>(pick(41)) - 20 << "\n";
-    } else if (roll < 998) {
+    } else if (roll < 1000) {
       const char* button = pick(2) ? "left" : "right";
       s << tick << " button " << button << " down\n" << tick + pick(3) << " button " << button
         << " up\n";
-    } else {
+    } else if (roll == 1003) {
       s << tick << " press Esc\n";
     }
     // Mostly quick, now and then a pause of several seconds.
@@ -69,7 +70,7 @@ std::string MonkeyScript(uint64_t seed, uint64_t max_steps) {
 }
 
 std::vector<std::string> CheckTrace(const fs::path& trace, int status, uint64_t* steps,
-                                    std::string* why) {
+                                    std::string* why, GameReport* seen) {
   static const auto positions = PicturePositions();
   std::vector<std::string> faults;
   auto fault = [&](const TraceLine& line, const std::string& what) {
@@ -87,6 +88,7 @@ std::vector<std::string> CheckTrace(const fs::path& trace, int status, uint64_t*
         fault(line, "room is neither 0 nor 1");
         continue;
       }
+      if (seen && room == 1) seen->back_room = true;
       const float x = static_cast<float>(line.Num("HeroX"));
       const float y = static_cast<float>(line.Num("HeroY"));
       const RoomLimits& r = kRooms[room];
@@ -107,6 +109,7 @@ std::vector<std::string> CheckTrace(const fs::path& trace, int status, uint64_t*
       const std::string name = line.Str("name"), phase = line.Str("phase");
       if (phase == "begin") {
         open_scenes.push_back(name);
+        if (seen) ++seen->scenes[name];
       } else if (open_scenes.empty() || open_scenes.back() != name) {
         fault(line, "scene ends that is not the innermost open one");
       } else {
@@ -153,7 +156,7 @@ GameReport PlayMonkeyGame(const fs::path& data_dir, uint64_t seed, uint64_t max_
       out.stderr_text.find("runtime error") != std::string::npos)
     report.faults.push_back("sanitizer: " + out.stderr_text.substr(0, 2000));
   if (!out.hung && out.signal == 0) {
-    auto faults = CheckTrace(trace, out.status, &report.steps, &report.why);
+    auto faults = CheckTrace(trace, out.status, &report.steps, &report.why, &report);
     report.faults.insert(report.faults.end(), faults.begin(), faults.end());
   }
   if (!report.faults.empty()) {

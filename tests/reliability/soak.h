@@ -19,6 +19,8 @@ struct GameReport {
   uint64_t steps = 0;
   std::string why;                  // the end event's reason
   std::vector<std::string> faults;  // broken invariants, crashes, hangs
+  std::map<std::string, int> scenes;  // how often each scene began
+  bool back_room = false;             // the hero was in room 1 at some step
 };
 
 // Plays one game on the data directory (a copy is made: the game rewrites dane.dan).
@@ -27,6 +29,7 @@ GameReport PlayMonkeyGame(const std::filesystem::path& data_dir, uint64_t seed,
 
 // The invariants of one trace (exposed for the checker's own test).
 std::vector<std::string> CheckTrace(const std::filesystem::path& trace, int status,
-                                    uint64_t* steps, std::string* why);
+                                    uint64_t* steps, std::string* why,
+                                    GameReport* seen = nullptr);
 
 }  // namespace reliability

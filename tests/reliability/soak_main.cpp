@@ -47,16 +47,21 @@ int main(int argc, char** argv) {
     });
   }
   for (auto& t : workers) t.join();
-  uint64_t total_steps = 0, faulty = 0;
-  std::map<std::string, int> ends;
+  uint64_t total_steps = 0, faulty = 0, back_room = 0;
+  std::map<std::string, int> ends, scenes;
   for (const auto& r : reports) {
     total_steps += r.steps;
     faulty += r.faults.empty() ? 0 : 1;
+    back_room += r.back_room ? 1 : 0;
     ++ends[r.why];
+    for (const auto& [name, n] : r.scenes) scenes[name] += n;
   }
   std::printf("%zu games, %llu steps, %llu with faults; ends:", reports.size(),
               static_cast<unsigned long long>(total_steps), static_cast<unsigned long long>(faulty));
   for (const auto& [why, count] : ends) std::printf(" %s %d,", why.c_str(), count);
+  std::printf("\n%llu games reached the back room; scenes begun:",
+              static_cast<unsigned long long>(back_room));
+  for (const auto& [name, count] : scenes) std::printf(" %s %d,", name.c_str(), count);
   std::printf("\n");
   return faulty == 0 ? 0 : 1;
 }
