@@ -33,30 +33,50 @@ std::string MonkeyScript(uint64_t seed, uint64_t max_steps) {
   auto pick = [&](uint64_t n) { return std::uniform_int_distribution<uint64_t>(0, n - 1)(random); };
   std::ostringstream s;
   s << "20 press Enter\n60 press Enter\n100 press Enter\n";
+  // Each game has its own habits: how often it holds an arrow, presses Enter, Space
+  // or another key, moves the mouse or clicks, and how fast it plays. Some games
+  // then mostly throw, some mostly walk, so that they get to different places.
+  enum Action { kHold, kEnter, kSpace, kOtherKey, kMouse, kButton, kActions };
+  std::vector<double> weights(kActions);
+  for (double& w : weights) w = static_cast<double>(pick(100) + 1);
+  std::discrete_distribution<int> action(weights.begin(), weights.end());
+  const uint64_t gap = 2 + pick(14);
   const char* arrows[] = {"Left", "Right", "Up", "Down"};
-  const char* presses[] = {"Enter", "Space", "Enter", "Space", "Left", "Right", "Up", "Down", "a"};
+  const char* others[] = {"Left", "Right", "Up", "Down", "a", "M", "Tab", "Backspace", "F1"};
   const uint64_t end = 100 + max_steps * kTicksPerStep;
   for (uint64_t tick = 101; tick < end;) {
-    // Esc (the last case) comes about once in 5000 events: most games end another way.
-    const uint64_t roll = pick(1000) == 0 ? 999 + pick(5) : pick(999);
-    if (roll < 400) {
-      const char* key = arrows[pick(4)];
-      const uint64_t hold = 1 + pick(60);
-      s << tick << " down " << key << "\n" << tick + hold << " up " << key << "\n";
-    } else if (roll < 750) {
-      s << tick << " press " << presses[pick(std::size(presses))] << "\n";
-    } else if (roll < 900) {
-      s << tick << " mouse " << static_cast<int>(pick(41)) - 20 << " "
-        << static_cast<int>(pick(41)) - 20 << "\n";
-    } else if (roll < 1000) {
-      const char* button = pick(2) ? "left" : "right";
-      s << tick << " button " << button << " down\n" << tick + pick(3) << " button " << button
-        << " up\n";
-    } else if (roll == 1003) {
+    if (pick(5000) == 0) {
+      // Esc about once in 5000 events: most games end another way.
       s << tick << " press Esc\n";
+    } else {
+      switch (action(random)) {
+        case kHold: {
+          const char* key = arrows[pick(4)];
+          s << tick << " down " << key << "\n" << tick + 1 + pick(60) << " up " << key << "\n";
+          break;
+        }
+        case kEnter:
+          s << tick << " press Enter\n";
+          break;
+        case kSpace:
+          s << tick << " press Space\n";
+          break;
+        case kOtherKey:
+          s << tick << " press " << others[pick(std::size(others))] << "\n";
+          break;
+        case kMouse:
+          s << tick << " mouse " << static_cast<int>(pick(41)) - 20 << " "
+            << static_cast<int>(pick(41)) - 20 << "\n";
+          break;
+        default: {
+          const char* button = pick(2) ? "left" : "right";
+          s << tick << " button " << button << " down\n"
+            << tick + pick(3) << " button " << button << " up\n";
+        }
+      }
     }
-    // Mostly quick, now and then a pause of several seconds.
-    tick += pick(10) == 0 ? 20 + pick(200) : pick(12);
+    // Mostly at the game's own pace, now and then a pause of several seconds.
+    tick += pick(10) == 0 ? 20 + pick(200) : pick(gap);
   }
   // Script lines must be in tick order: a hold's key-up may come after later lines.
   std::vector<std::pair<uint64_t, std::string>> lines;
