@@ -2,6 +2,8 @@
 // and counters of what the machine asked of it.
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -66,7 +68,9 @@ class TestHost : public host::Host {
 };
 
 inline std::filesystem::path FreshDir(const std::string& name) {
-  const auto dir = std::filesystem::path(testing::TempDir()) / ("platform_" + name);
+  // ctest runs the tests of one fixture as processes at once: each its own dir.
+  const auto dir = std::filesystem::path(testing::TempDir()) /
+                   ("platform_" + name + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
