@@ -41,7 +41,11 @@ std::string MonkeyScript(uint64_t seed, uint64_t max_steps) {
   for (double& w : weights) w = static_cast<double>(pick(100) + 1);
   std::discrete_distribution<int> action(weights.begin(), weights.end());
   const uint64_t gap = 2 + pick(14);
+  const uint64_t pause_percent = pick(60);
   const char* arrows[] = {"Left", "Right", "Up", "Down"};
+  std::vector<double> arrow_weights(4);
+  for (double& w : arrow_weights) w = static_cast<double>(pick(100) + 1);
+  std::discrete_distribution<int> arrow(arrow_weights.begin(), arrow_weights.end());
   const char* others[] = {"Left", "Right", "Up", "Down", "a", "M", "Tab", "Backspace", "F1"};
   const uint64_t end = 100 + max_steps * kTicksPerStep;
   for (uint64_t tick = 101; tick < end;) {
@@ -51,7 +55,7 @@ std::string MonkeyScript(uint64_t seed, uint64_t max_steps) {
     } else {
       switch (action(random)) {
         case kHold: {
-          const char* key = arrows[pick(4)];
+          const char* key = arrows[arrow(random)];
           s << tick << " down " << key << "\n" << tick + 1 + pick(60) << " up " << key << "\n";
           break;
         }
@@ -75,8 +79,8 @@ std::string MonkeyScript(uint64_t seed, uint64_t max_steps) {
         }
       }
     }
-    // Mostly at the game's own pace, now and then a pause of several seconds.
-    tick += pick(10) == 0 ? 20 + pick(200) : pick(gap);
+    // At the game's own pace, with its own share of pauses of a few seconds.
+    tick += pick(100) < pause_percent ? 20 + pick(200) : pick(gap);
   }
   // Script lines must be in tick order: a hold's key-up may come after later lines.
   std::vector<std::pair<uint64_t, std::string>> lines;
@@ -156,7 +160,8 @@ std::vector<std::string> CheckTrace(const fs::path& trace, int status, uint64_t*
   return faults;
 }
 
-GameReport PlayMonkeyGame(const fs::path& data_dir, uint64_t seed, uint64_t max_steps) {
+GameReport PlayMonkeyGame(const fs::path& data_dir, uint64_t seed, uint64_t max_steps,
+                          bool keep_all) {
   GameReport report;
   report.seed = seed;
   TempDir dir;
@@ -179,15 +184,15 @@ GameReport PlayMonkeyGame(const fs::path& data_dir, uint64_t seed, uint64_t max_
     auto faults = CheckTrace(trace, out.status, &report.steps, &report.why, &report);
     report.faults.insert(report.faults.end(), faults.begin(), faults.end());
   }
-  if (!report.faults.empty()) {
-    // Keep what shows the fault: the script and the trace, beside the data.
-    const fs::path keep = fs::temp_directory_path() / ("piekarnia-soak-fault-" + std::to_string(seed));
+  if (!report.faults.empty() || keep_all) {
+    // Keep what shows the fault: the script and the trace.
+    const fs::path keep = fs::temp_directory_path() / ("piekarnia-soak-" + std::to_string(seed));
     std::error_code ec;
     fs::create_directories(keep, ec);
     fs::copy_file(dir.path() / "monkey.txt", keep / "monkey.txt",
                   fs::copy_options::overwrite_existing, ec);
     fs::copy_file(trace, keep / "trace.jsonl", fs::copy_options::overwrite_existing, ec);
-    report.faults.push_back("script and trace kept in " + keep.string());
+    if (!report.faults.empty()) report.faults.push_back("script and trace kept in " + keep.string());
   }
   return report;
 }

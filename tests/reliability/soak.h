@@ -24,8 +24,10 @@ struct GameReport {
 };
 
 // Plays one game on the data directory (a copy is made: the game rewrites dane.dan).
+// The script and the trace of a game with a fault (or of every game, with keep_all)
+// are kept in /tmp/piekarnia-soak-SEED/.
 GameReport PlayMonkeyGame(const std::filesystem::path& data_dir, uint64_t seed,
-                          uint64_t max_steps);
+                          uint64_t max_steps, bool keep_all = false);
 
 // The invariants of one trace (exposed for the checker's own test).
 std::vector<std::string> CheckTrace(const std::filesystem::path& trace, int status,

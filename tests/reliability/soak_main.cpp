@@ -1,5 +1,6 @@
 // piekarnia-soak: plays monkey games on a data directory and reports the invariants
 // they broke. Usage: piekarnia-soak GAMES [--steps N] [--seed FIRST] [--data DIR]
+//        [--keep] (keep every game's script and trace in /tmp/piekarnia-soak-SEED/)
 // Exit status 0 when no game found a fault, 1 otherwise.
 #include <algorithm>
 #include <atomic>
@@ -21,11 +22,18 @@ int main(int argc, char** argv) {
   const uint64_t games = std::strtoull(argv[1], nullptr, 10);
   uint64_t steps = 20000, first_seed = 1;
   std::string data = "build/game";
-  for (int i = 2; i + 1 < argc; i += 2) {
+  bool keep = false;
+  for (int i = 2; i < argc; ++i) {
     const std::string opt = argv[i];
+    if (opt == "--keep") {
+      keep = true;
+      continue;
+    }
+    if (i + 1 == argc) break;
     if (opt == "--steps") steps = std::strtoull(argv[i + 1], nullptr, 10);
     else if (opt == "--seed") first_seed = std::strtoull(argv[i + 1], nullptr, 10);
     else if (opt == "--data") data = argv[i + 1];
+    ++i;
   }
   std::atomic<uint64_t> next{0};
   std::mutex lock;
@@ -35,7 +43,7 @@ int main(int argc, char** argv) {
   for (unsigned w = 0; w < n; ++w) {
     workers.emplace_back([&] {
       for (uint64_t g = next++; g < games; g = next++) {
-        auto report = reliability::PlayMonkeyGame(data, first_seed + g, steps);
+        auto report = reliability::PlayMonkeyGame(data, first_seed + g, steps, keep);
         std::lock_guard<std::mutex> hold(lock);
         std::printf("seed %llu: %llu steps, %s%s\n", static_cast<unsigned long long>(report.seed),
                     static_cast<unsigned long long>(report.steps), report.why.c_str(),
