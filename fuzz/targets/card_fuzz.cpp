@@ -36,8 +36,12 @@ class CountingOut : public host::AudioOut {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  dos::Memory memory;
-  for (size_t i = 0; i < 65536; ++i) memory.data()[i] = static_cast<uint8_t>(i * 7);
+  // The memory the channel reads, for the whole process (the card never writes it).
+  static dos::Memory memory = [] {
+    dos::Memory m;
+    for (size_t i = 0; i < 65536; ++i) m.data()[i] = static_cast<uint8_t>(i * 7);
+    return m;
+  }();
   platform::Trace trace;
   hw::PortBus bus;
   hw::Dma8237 dma(memory);

@@ -15,13 +15,23 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::WriteFile("dane/fuzz.ani", data, size);
-  dos::Memory memory;
-  dos::Files files(fuzz::ScratchDir());
-  platform::Trace trace;
-  game::ImageBanks banks;
-  banks.SmallImageBank = memory.Allocate(game::kSmallBankBytes);
-  banks.MediumImageBank = memory.Allocate(game::kMediumBankBytes);
-  banks.LargeImageBank = memory.Allocate(game::kLargeBankBytes);
+  // The memory and its banks for the whole process, as in the game.
+  struct Rig {
+    Rig() {
+      banks.SmallImageBank = memory.Allocate(game::kSmallBankBytes);
+      banks.MediumImageBank = memory.Allocate(game::kMediumBankBytes);
+      banks.LargeImageBank = memory.Allocate(game::kLargeBankBytes);
+    }
+    dos::Memory memory;
+    dos::Files files{fuzz::ScratchDir()};
+    platform::Trace trace;
+    game::ImageBanks banks;
+  };
+  static Rig rig;
+  dos::Files& files = rig.files;
+  dos::Memory& memory = rig.memory;
+  platform::Trace& trace = rig.trace;
+  const game::ImageBanks& banks = rig.banks;
   for (game::Bank bank : {game::Bank::Small, game::Bank::Medium, game::Bank::Large}) {
     const uint32_t bank_size = game::BankSize(bank);
     for (uint32_t offset : {0u, bank_size - 100, bank_size, bank_size + 1}) {

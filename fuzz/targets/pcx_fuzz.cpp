@@ -11,10 +11,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::WriteFile("dane/fuzz.pcx", data, size);
-  dos::Memory memory;
-  dos::Files files(fuzz::ScratchDir());
-  platform::Trace trace;
-  kit::Kit kit(memory, files, trace);
+  // One kit for the process (making its pages is most of the work); each input
+  // starts with a fresh mode switch, which clears the pages.
+  struct Rig {
+    dos::Memory memory;
+    dos::Files files{fuzz::ScratchDir()};
+    platform::Trace trace;
+    kit::Kit kit{memory, files, trace};
+  };
+  static Rig rig;
+  kit::Kit& kit = rig.kit;
   kit.SetMode640x480();
   kit.ShowPcx(1, 0, 0, "dane/fuzz.pcx");
   kit.ShowPcx(1, 600, 450, "dane/fuzz.pcx");
