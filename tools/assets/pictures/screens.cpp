@@ -46,9 +46,10 @@ Image Instructions() {
       640, 480,
       [](cairo_t* cr) {
         Backdrop(cr, 0, 0, 640, 480);
-        OutlinedText(cr, "Instrukcja", "DejaVu Serif Bold 34", 212, 16, 108, 61);
-        Roll(cr, 180, 40, 16, 11);
-        Roll(cr, 474, 40, 16, 11);
+        const TextSize title =
+            CentredText(cr, "Instrukcja", "DejaVu Serif Bold 34", 320, 16, 108, 61);
+        Roll(cr, 320 - title.width / 2.0 - 28, 40, 16, 11);
+        Roll(cr, 320 + title.width / 2.0 + 28, 40, 16, 11);
 
         Heading(cr, "Cel gry", 34, 72);
         Lines(cr, 34, 96, 19, "DejaVu Sans 11", 54,
