@@ -5,6 +5,7 @@
 //   piekarnia-assets --check DIR     list every problem of DIR/dane/* (exit 1 if any)
 //   piekarnia-assets --sheet FILE    write a PNG contact sheet of the generated set
 //   piekarnia-assets --png DIR       write every generated picture and frame as a PNG
+//   piekarnia-assets --listen DIR    write every clip as 16-bit WAV at each rate the game plays it
 #include <cstdio>
 #include <string>
 
@@ -12,10 +13,11 @@
 #include "core/check.h"
 #include "core/data_set.h"
 #include "core/sheet.h"
+#include "sounds/listen.h"
 
 int main(int argc, char** argv) {
   const std::string usage =
-      "usage: piekarnia-assets OUTDIR | --check DIR | --sheet FILE.png | --png DIR\n";
+      "usage: piekarnia-assets OUTDIR | --check DIR | --sheet FILE.png | --png DIR | --listen DIR\n";
   if (argc != 2 && argc != 3) {
     std::fputs(usage.c_str(), stderr);
     return 2;
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (first == "--listen" && argc == 3) return assets::ListenMain(argv[2]);
   if (argc != 2 || first.starts_with("--")) {
     std::fputs(usage.c_str(), stderr);
     return 2;
