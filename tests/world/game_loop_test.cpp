@@ -69,7 +69,7 @@ TEST(GameLoop, StateTraceNamesEveryFieldAsItStandsBeforeTheStep) {
   RunDir dir;
   const RunResult r =
       RunProgram(dir, std::string(kStart) + "204 press Right\n300 press Esc\n310 press x\n320 press x\n",
-                 {"--trace-state"});
+                 {"--trace-state", "--no-mouse"});
   const auto steps = Only(r.trace, "step");
   ASSERT_GT(steps.size(), 4u);
   // Set-up values before the first step.
