@@ -123,11 +123,10 @@ TEST(Customers, FirstVisitBecomesTheStoryOnlyWithSlotsZeroToTwoStillAndThePassag
       game::StepCustomerClock(g);
       game::StepCustomerVisit(g);
     }
-    const auto trace = bench.Finish();
-    EXPECT_EQ(SceneTick(trace, "first-visit", "begin") >= 0, c.story) << c.what;
     EXPECT_EQ(w.PassageOpen, c.story ? 1 : c.passage_open) << c.what;
     EXPECT_EQ(w.CustomerClock, c.story ? -480 : 35) << c.what;
     EXPECT_EQ(w.ShortVisit, c.story ? 0 : 1) << c.what;
+    EXPECT_EQ(SceneTick(bench.Finish(), "first-visit", "begin") >= 0, c.story) << c.what;
   }
 }
 

@@ -58,6 +58,22 @@ TEST(Roaches, FirstSeventyStepsOnlyEraseTheFloor) {
   EXPECT_EQ(w.RoachSpawnTimer, 1);
 }
 
+TEST(Roaches, AloneItEmergesOneStageEverySecondStepThenWalksTwoStepsAPicture) {
+  BakeryDir dir;
+  BakeryBench bench(dir);
+  auto& w = bench.g().world;
+  SetUpSwarm(w);
+  w.RoachStartDelay = 70;
+  std::vector<float> stages, states;
+  for (int step = 71; step <= 86; ++step) {
+    game::UpdateRoaches(bench.g());
+    stages.push_back(w.RoachStage[0]);
+    states.push_back(w.RoachState[0]);
+  }
+  EXPECT_EQ(stages, (std::vector<float>{0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 6, 7, 8, 5, 6, 7}));
+  EXPECT_EQ(states, (std::vector<float>{1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2}));
+}
+
 TEST(Roaches, SpawnEverySixtyOneStepsStayInBoundsAndOverrunAtStep314) {
   BakeryDir dir;
   BakeryBench bench(dir, {"--max-ticks", "4000"});
