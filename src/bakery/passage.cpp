@@ -114,19 +114,18 @@ void WalkIntoBakery(Game& g) {
 
 // Twenty steps after the first return the set's last three pictures go onto the
 // bakery floor, one a step, each stored into FloorRect so it stays there. While the
-// hero is in the back room the set waits at its 19th step: drawing there would spoil
-// the back room's floor; it goes on at his return, so all of it is seen in the bakery.
+// hero is in the back room a due picture waits (drawing there would spoil the back
+// room's floor); the set goes on at his return, so all of it is seen in the bakery.
 void RunReturnEvent(Game& g) {
   auto& w = g.world;
   if (!(w.ReturnEvent > 0 && w.ReturnEvent < 8)) return;
   w.ReturnEventTimer += 1;
   if (!(w.ReturnEventTimer > 19)) return;
   if (w.CurrentRoom != 0) {
-    w.ReturnEventTimer = 19;
+    w.ReturnEventTimer -= 1;
     return;
   }
   const int n = static_cast<int>(w.ReturnEventTimer) - 18;  // pictures 2, 3, 4
-  if (n > 4) return;
   auto& kit = g.machine.kit();
   const bool empty = w.ReturnEvent == 1;
   kit.RestoreRect(1, 240, 230, w.FloorRect);

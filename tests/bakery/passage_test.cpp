@@ -1,6 +1,8 @@
 // The walks through the passage and the pictures of the first return.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bakery/bakery.h"
 #include "bakery_bench.h"
 #include "platform/kit/kit.h"
@@ -188,28 +190,30 @@ TEST(ReturnEvent, ThreePicturesAtSteps20To22EachKeptInTheFloor) {
 }
 
 TEST(ReturnEvent, WaitsInTheBackRoomAndFinishesOnTheBakeryFloor) {
-  BakeryDir dir;
-  BakeryBench bench(dir);
-  auto& g = bench.g();
-  auto& w = g.world;
-  w.ReturnEvent = 1;
-  size_t events = 0;
-  for (int step = 1; step <= 15; ++step) ReturnStep(bench, events);
-  w.CurrentRoom = 1;
-  const int16_t back_room_floor = w.FloorRect;
-  for (int step = 16; step <= 40; ++step) {
-    EXPECT_TRUE(ReturnStep(bench, events).empty()) << step;
+  // Left before the first picture is due, and after it.
+  for (int left_after : {15, 20}) {
+    BakeryDir dir;
+    BakeryBench bench(dir);
+    auto& w = bench.g().world;
+    w.ReturnEvent = 1;
+    size_t events = 0;
+    for (int step = 1; step <= left_after; ++step) ReturnStep(bench, events);
+    w.CurrentRoom = 1;
+    const int16_t back_room_floor = w.FloorRect;
+    for (int step = 0; step < 25; ++step) {
+      EXPECT_TRUE(ReturnStep(bench, events).empty()) << left_after;
+    }
+    EXPECT_EQ(w.ReturnEvent, 1);
+    EXPECT_EQ(w.ReturnEventTimer, std::max(left_after, 19));
+    EXPECT_EQ(w.FloorRect, back_room_floor);
+    w.CurrentRoom = 0;
+    for (int n = left_after == 15 ? 2 : 3; n <= 4; ++n) {
+      EXPECT_EQ(ReturnStep(bench, events),
+                (std::vector<Shown>{{"dane/wcia" + std::to_string(n) + ".pcx", 433, 248}}));
+    }
+    EXPECT_EQ(w.ReturnEvent, 10);
+    EXPECT_TRUE(ReturnStep(bench, events).empty());
   }
-  EXPECT_EQ(w.ReturnEvent, 1);
-  EXPECT_EQ(w.ReturnEventTimer, 19);
-  EXPECT_EQ(w.FloorRect, back_room_floor);
-  w.CurrentRoom = 0;
-  for (int n = 2; n <= 4; ++n) {
-    EXPECT_EQ(ReturnStep(bench, events),
-              (std::vector<Shown>{{"dane/wcia" + std::to_string(n) + ".pcx", 433, 248}}));
-  }
-  EXPECT_EQ(w.ReturnEvent, 10);
-  EXPECT_TRUE(ReturnStep(bench, events).empty());
 }
 
 }  // namespace
