@@ -48,7 +48,8 @@ void BroomFrame(Game& g, int frame) {
   const int picture = kBroom[static_cast<size_t>(frame - 1)];
   // The d5-d6 pair repeats five times in the first broom sequence of the run only.
   if ((picture == 5 || picture == 6) && !(w.SweepRepeats < 5)) return;
-  if (picture != 0) g.machine.kit().ShowPcx(1, 287, 171, "dane/d" + std::to_string(picture) + ".pcx");
+  if (picture != 0)
+    g.machine.kit().ShowPcx(1, 287, 171, "dane/d" + std::to_string(picture) + ".pcx");
   if (picture == 6) {
     w.SequenceFrame = 4;
     w.SweepRepeats += 1;

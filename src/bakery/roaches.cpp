@@ -13,7 +13,7 @@ namespace {
 constexpr uint32_t kWalkA = 0;
 constexpr uint32_t kWalkB = 11500;
 constexpr uint32_t kEmerging[5] = {0, 9200, 6900, 4600, 2300};  // by stage 1..4
-constexpr uint32_t kRotated = 20000;                              // work areas
+constexpr uint32_t kRotated = 20000;                            // work areas
 constexpr uint32_t kShrunk = 26000;
 
 // Restoring the three floor rectangles erases everything that moved on this page.
@@ -27,7 +27,8 @@ void EraseFloor(Game& g) {
 
 void DrawRoach(Game& g, size_t i, uint32_t offset) {
   g.machine.kit().PutSprite(1, 60, kit::RoundToKit(g.world.RoachX[i]),
-                            kit::RoundToKit(g.world.RoachY[i]), Frame(g.banks, Bank::Medium, offset));
+                            kit::RoundToKit(g.world.RoachY[i]),
+                            Frame(g.banks, Bank::Medium, offset));
 }
 
 // 0, 1 or 2, halves to the even neighbour: 0 and 2 a quarter of the time each.
@@ -141,9 +142,9 @@ void VisitSlot(Game& g, size_t i) {
     const auto& banks = g.banks;
     kit.RotateImage(kit::RoundToKit(w.RoachSpinAngle), 60, Frame(banks, Bank::Medium, kWalkA),
                     Area(banks, Bank::Medium, kRotated, kShrunk));
-    kit.ResizeImage(kit::RoundToKit(60 - 2 * w.RoachDeadTime[i]),
-                    kit::RoundToKit(40 - 2 * w.RoachDeadTime[i]),
-                    Area(banks, Bank::Medium, kRotated, kShrunk), Frame(banks, Bank::Medium, kShrunk));
+    kit.ResizeImage(
+        kit::RoundToKit(60 - 2 * w.RoachDeadTime[i]), kit::RoundToKit(40 - 2 * w.RoachDeadTime[i]),
+        Area(banks, Bank::Medium, kRotated, kShrunk), Frame(banks, Bank::Medium, kShrunk));
     DrawRoach(g, i, kShrunk);
   }
 

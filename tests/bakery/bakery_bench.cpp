@@ -18,10 +18,10 @@ std::string Bytes(std::initializer_list<int> values) {
 
 // Every picture the bakery shows.
 std::vector<std::string> BakeryPictures() {
-  std::vector<std::string> names{"BULKI", "BULKI1", "miotla", "miotla1", "tlo", "tlo1", "blok",
-                                 "piec", "piec1", "klijet", "klijet1", "klijet2", "klijet3",
-                                 "KONIEC", "KONIEC1", "KONIEC2", "KONIEC3", "KONIEC4", "KONIEC45",
-                                 "KONIEC5"};
+  std::vector<std::string> names{"BULKI",   "BULKI1",  "miotla",  "miotla1",  "tlo",
+                                 "tlo1",    "blok",    "piec",    "piec1",    "klijet",
+                                 "klijet1", "klijet2", "klijet3", "KONIEC",   "KONIEC1",
+                                 "KONIEC2", "KONIEC3", "KONIEC4", "KONIEC45", "KONIEC5"};
   auto numbered = [](const char* stem, int i) {
     std::string name(stem);
     name += std::to_string(i);

@@ -15,7 +15,8 @@ struct CornerCase {
 };
 
 TEST(BroomCorner, TakenOrPutBackRedrawsBothPagesWithTheFiguresAndStoresTheFloor) {
-  for (const CornerCase& c : {CornerCase{1, 2, "dane/miotla.pcx"}, CornerCase{3, 0, "dane/miotla1.pcx"}}) {
+  for (const CornerCase& c :
+       {CornerCase{1, 2, "dane/miotla.pcx"}, CornerCase{3, 0, "dane/miotla1.pcx"}}) {
     BakeryDir dir;
     BakeryBench bench(dir);
     auto& g = bench.g();

@@ -30,7 +30,8 @@ void Step(BakeryBench& bench, Timeline& t, size_t& events_before) {
                               "," + std::to_string(static_cast<int>(e.Num("y"))));
     }
     if (e.ev == "clip") {
-      t.seen[clock].push_back(e.Str("name") + " " + std::to_string(static_cast<int>(e.Num("rate"))));
+      t.seen[clock].push_back(e.Str("name") + " " +
+                              std::to_string(static_cast<int>(e.Num("rate"))));
     }
   }
   events_before = trace.size();

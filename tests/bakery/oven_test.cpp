@@ -16,9 +16,9 @@ struct StripCase {
 };
 
 TEST(RollStrip, RedrawShowsTheRollsLeftOnTheBareStripAndTheBasketWhenFullOrEmpty) {
-  const StripCase cases[] = {{0, 0, 0, 6, "dane/BULKI1.pcx"}, {22, 0, 0, 5, nullptr},
+  const StripCase cases[] = {{0, 0, 0, 6, "dane/BULKI1.pcx"},  {22, 0, 0, 5, nullptr},
                              {110, 0, 0, 1, nullptr},          {132, 0, 0, 0, "dane/BULKI.pcx"},
-                             {0, 10, 0, 0, "dane/BULKI1.pcx"},  {132, 0, 1, 0, nullptr}};
+                             {0, 10, 0, 0, "dane/BULKI1.pcx"}, {132, 0, 1, 0, nullptr}};
   for (const StripCase& c : cases) {
     BakeryDir dir;
     BakeryBench bench(dir);

@@ -109,8 +109,8 @@ struct ReturnCase {
 
 TEST(WalkIntoBakery, AsManyStepsAsNeededThenTheBakeryAndTheFirstReturnPicture) {
   const ReturnCase cases[] = {
-      {-70, 0, 0, 6, "dane/wcia1.pcx", 1},  {-85, 0, 0, 7, "dane/wcia1.pcx", 1},
-      {-70, 2, 0, 6, "dane/wcio1.pcx", 2},  {-70, 10, 0, 6, nullptr, 0},
+      {-70, 0, 0, 6, "dane/wcia1.pcx", 1}, {-85, 0, 0, 7, "dane/wcia1.pcx", 1},
+      {-70, 2, 0, 6, "dane/wcio1.pcx", 2}, {-70, 10, 0, 6, nullptr, 0},
       {-70, 0, 10, 6, nullptr, 10},
   };
   for (const ReturnCase& c : cases) {
@@ -140,7 +140,8 @@ TEST(WalkIntoBakery, AsManyStepsAsNeededThenTheBakeryAndTheFirstReturnPicture) {
     EXPECT_EQ(kit.Pixel(1, 300, 300), PictureColour("dane/piec1.pcx"));
     const auto trace = bench.Finish();
     EXPECT_EQ(WalkSteps(trace, "passage-out"), c.steps) << c.start_x;
-    std::vector<Shown> want{{"dane/piec.pcx", 0, 0}, {"dane/piec1.pcx", 0, 0}, {"dane/tlo.pcx", 0, 0}};
+    std::vector<Shown> want{
+        {"dane/piec.pcx", 0, 0}, {"dane/piec1.pcx", 0, 0}, {"dane/tlo.pcx", 0, 0}};
     const int x = c.held == 0 ? 433 : 419;
     if (c.first_picture != nullptr) want.push_back({c.first_picture, x, 248});
     want.push_back({"dane/tlo.pcx", 0, 0});
@@ -177,7 +178,8 @@ TEST(ReturnEvent, ThreePicturesAtSteps20To22EachKeptInTheFloor) {
     size_t events = 0;
     for (int step = 1; step <= 25; ++step) {
       std::vector<Shown> want;
-      if (step >= 20 && step <= 22) want.push_back({stem + std::to_string(step - 18) + ".pcx", x, 248});
+      if (step >= 20 && step <= 22)
+        want.push_back({stem + std::to_string(step - 18) + ".pcx", x, 248});
       EXPECT_EQ(ReturnStep(bench, events), want) << "step " << step;
       EXPECT_EQ(w.ReturnEvent, step >= 22 ? 10 : event) << "step " << step;
     }

@@ -46,8 +46,8 @@ TEST(Roaches, FirstSeventyStepsOnlyEraseTheFloor) {
   for (int step = 1; step <= 70; ++step) {
     kit.FillRect(1, 9, 240, 175, 559, 458);
     game::UpdateRoaches(g);
-    for (auto [x, y] : {std::pair{240, 230}, std::pair{559, 458}, std::pair{240, 175},
-                        std::pair{559, 175}}) {
+    for (auto [x, y] :
+         {std::pair{240, 230}, std::pair{559, 458}, std::pair{240, 175}, std::pair{559, 175}}) {
       ASSERT_EQ(kit.Pixel(1, x, y), 0) << "step " << step;
     }
     ASSERT_EQ(w.RoachStage[0], 0);
@@ -202,7 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"sideways, dropped 50", 2, 2, 320, 250, 50, 9, 0, 0, 0, -100, 30, false},
         HitCase{"sideways, emerging", 1, 2, 320, 249, 51, 9, 0, 0, 0, -100, 30, true},
         HitCase{"sideways, already squashed", 3, 1, 320, 249, 51, 9, 0, 0, 0, -100, 30, false},
-        HitCase{"sideways, at the box's left edge", 2, 1, 310, 249, 51, 9, 0, 0, 0, -100, 30, false},
+        HitCase{"sideways, at the box's left edge", 2, 1, 310, 249, 51, 9, 0, 0, 0, -100, 30,
+                false},
         HitCase{"sideways, at the box's bottom", 2, 1, 320, 289, 51, 9, 0, 0, 0, -100, 30, false},
         HitCase{"down, slow", 2, 3, 320, 300, 0, 4, 0, 0, 0, -100, 30, true},
         HitCase{"up, speed 5", 2, 4, 320, 300, 0, 5, 0, 0, 0, -100, 30, false},
@@ -295,8 +296,10 @@ TEST(OverrunEnding, StoryBlinkingTitleAndClipsThenTheClosingPictures) {
     EXPECT_THROW(game::RunOverrunEnding(g), platform::Stop);
     const auto trace = bench.Finish();
     std::vector<Shown> want{{"dane/film10.pcx", 0, 0}};
-    for (int i = 9; i >= 5; --i) want.push_back({"dane/film" + std::to_string(i) + ".pcx", 183, 126});
-    for (int i = 11; i <= 22; ++i) want.push_back({"dane/film" + std::to_string(i) + ".pcx", 147, 58});
+    for (int i = 9; i >= 5; --i)
+      want.push_back({"dane/film" + std::to_string(i) + ".pcx", 183, 126});
+    for (int i = 11; i <= 22; ++i)
+      want.push_back({"dane/film" + std::to_string(i) + ".pcx", 147, 58});
     for (int i = 0; i < 11; ++i) {
       want.push_back({"dane/KONIEC.pcx", 30, 70});
       want.push_back({"dane/KONIEC1.pcx", 30, 70});
