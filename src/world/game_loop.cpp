@@ -90,11 +90,10 @@ void SetUpGame(Game& g) {
 
 // The bakery's music in two alternating clips; from CustomerClock 6 on the clips are
 // still loaded on schedule but no new one starts.
-void BackgroundMusic(Game& g) {
+void BackgroundMusic(Game& g, float now) {
   auto& w = g.world;
   if (w.MusicArmed != g.settings.MusicSetting + 1) return;
   if (!(w.CustomerClock > -490 && w.CustomerClock < 20)) return;
-  const float now = g.machine.Timer();
   const float interval = w.CurrentRoom == 0 ? 2.4f : 3.1f;
   if (!(dos::SecondsElapsed(now, w.MusicTimer) > interval)) return;
   w.MusicTimer = now;
@@ -185,9 +184,11 @@ void RunGame(Game& g) {
   SetUpGame(g);
   uint64_t steps = 0;
   for (;;) {
-    ReadPassInput(g);  // Esc ends the game here, through the closing sequence
-    BackgroundMusic(g);
+    // One timer reading per pass, taken before the keyboard: a key that comes with a
+    // new tick is then read by the pass, not lost to the step's own read.
     const float now = g.machine.Timer();
+    ReadPassInput(g);  // Esc ends the game here, through the closing sequence
+    BackgroundMusic(g, now);
     if (!(dos::SecondsElapsed(now, g.world.StepTimer) > 0.1f)) continue;
     g.world.StepTimer = now;
     TraceStep(g, ++steps);

@@ -100,17 +100,23 @@ TEST(WriteSettings, AFailedWriteKeepsTheOldFileAndTheGameGoesOn) {
   rlimit small = old_limit;
   small.rlim_cur = 4;
   setrlimit(RLIMIT_FSIZE, &small);
-  testing::internal::CaptureStderr();
   game::WriteSettings(bench.machine(), {0, -5, 1, -100});
-  const std::string err = testing::internal::GetCapturedStderr();
   setrlimit(RLIMIT_FSIZE, &old_limit);
   signal(SIGXFSZ, old_handler);
   EXPECT_EQ(dir.Read("dane.dan"), "20\r\n0\r\n0\r\n10\r\n");
-  EXPECT_NE(err.find("dane.dan"), std::string::npos) << err;
   size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
   // No temporary file is left behind: dane.dan, dane/ and the trace.
   EXPECT_EQ(files, 3u);
+  // One message printed (stderr and the trace), naming the file.
+  const auto trace = bench.Finish();
+  const auto messages = Only(trace, "message");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].Str("s").rfind("dane.dan: the settings could not be saved (cannot write", 0), 0u)
+      << messages[0].json;
+  const auto writes = Only(trace, "settings");
+  ASSERT_EQ(writes.size(), 1u);
+  EXPECT_EQ(writes[0].Num("ok"), 0);
 }
 
 }  // namespace

@@ -40,6 +40,20 @@ TEST(GameLoop, OneStepEverySecondTickAlsoAcrossMidnight) {
   EXPECT_EQ(r.why, "closing done");
 }
 
+TEST(GameLoop, MusicGoesOnFromWhereTheMenuLeftIt) {
+  RunDir dir("0\r\n0\r\n1\r\n10\r\n");
+  // The menu plays muz8 at 200; the game, started at 220, keeps its timer and turn.
+  const RunResult r = RunProgram(dir, "200 press Down\n210 press Up\n220 press Enter\n"
+                                      "300 press Esc\n310 press x\n320 press x\n");
+  std::vector<std::pair<uint64_t, std::string>> music;
+  for (const auto& e : Only(r.trace, "clip")) {
+    if (e.Str("name").find("muz") != std::string::npos) music.emplace_back(e.tick, e.Str("name"));
+  }
+  const std::vector<std::pair<uint64_t, std::string>> expected{
+      {200, "dane/muz8.wav"}, {244, "dane/muz2.wav"}, {288, "dane/muz1.wav"}};
+  EXPECT_EQ(music, expected);
+}
+
 TEST(GameLoop, NoMusicWithMusicOff) {
   RunDir dir("20\r\n0\r\n1\r\n10\r\n");
   const RunResult r = RunProgram(dir, std::string(kStart) + "400 press Esc\n410 press x\n420 press x\n");
@@ -69,7 +83,7 @@ TEST(GameLoop, StateTraceNamesEveryFieldAsItStandsBeforeTheStep) {
   RunDir dir;
   const RunResult r =
       RunProgram(dir, std::string(kStart) + "204 press Right\n300 press Esc\n310 press x\n320 press x\n",
-                 {"--trace-state"});
+                 {"--trace-state", "--no-mouse"});
   const auto steps = Only(r.trace, "step");
   ASSERT_GT(steps.size(), 4u);
   // Set-up values before the first step.

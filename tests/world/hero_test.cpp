@@ -156,7 +156,7 @@ TEST(Walk, RightArrowHeldWalksAStrideWithItsFilesAndSteps) {
   RunDir dir;  // music off, sound on
   const RunResult r = RunProgram(dir, "200 press Enter\n203 down Right\n240 up Right\n"
                                       "300 press Esc\n310 press x\n320 press x\n",
-                                 {"--trace-state"});
+                                 {"--trace-state", "--no-mouse"});
   std::vector<std::string> loads;
   for (const auto& e : Only(r.trace, "load")) {
     if (e.tick > 200) loads.push_back(e.Str("name"));

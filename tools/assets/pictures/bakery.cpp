@@ -386,7 +386,7 @@ void Block(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, 238, y + 10);
     cairo_rotate(cr, (k % 2 ? -0.5 : 0.45));
-    cairo_rectangle(cr, -26, -6, 52, 12);
+    cairo_rectangle(cr, -21, -5, 42, 10);
     cairo_restore(cr);
     InkRamp(cr, 214, y, 262, y + 20, {90, 80, 70});
     FillOutline(cr, 62, 1.5);
@@ -539,16 +539,16 @@ void Customer(cairo_t* cr, int state) {
   if (state == 3) {
     // Her hand holds out a coin over the sill.
     cairo_move_to(cr, 640, 262);
-    cairo_curve_to(cr, 628, 258, 612, 262, 606, 268);
-    cairo_line_to(cr, 606, 276);
+    cairo_curve_to(cr, 628, 258, 614, 262, 608, 268);
+    cairo_line_to(cr, 608, 276);
     cairo_curve_to(cr, 618, 274, 630, 276, 640, 276);
     cairo_close_path(cr);
     InkRamp(cr, 606, 0, 640, 0, {84, 74});
     FillOutline(cr, 61, 1.2);
-    cairo_arc(cr, 606, 270, 5, 0, 2 * M_PI);
+    cairo_arc(cr, 609, 270, 5, 0, 2 * M_PI);
     Ink(cr, 122);
     FillOutline(cr, 63, 1);
-    cairo_arc(cr, 602, 264, 4, 0, 2 * M_PI);
+    cairo_arc(cr, 608, 262, 4, 0, 2 * M_PI);
     Ink(cr, 104);
     FillOutline(cr, 76, 1);
   } else {
@@ -609,19 +609,19 @@ void Window(cairo_t* cr, int customer) {
   if (customer == 3) {
     // The hand reaches over the sill in front of the frame.
     cairo_save(cr);
-    cairo_rectangle(cr, 600, 250, 40, 40);
+    cairo_rectangle(cr, 602, 250, 38, 40);
     cairo_clip(cr);
     cairo_move_to(cr, 640, 262);
-    cairo_curve_to(cr, 628, 258, 612, 262, 606, 268);
-    cairo_line_to(cr, 606, 276);
+    cairo_curve_to(cr, 628, 258, 614, 262, 608, 268);
+    cairo_line_to(cr, 608, 276);
     cairo_curve_to(cr, 618, 274, 630, 276, 640, 276);
     cairo_close_path(cr);
     InkRamp(cr, 606, 0, 640, 0, {84, 74});
     FillOutline(cr, 61, 1.2);
-    cairo_arc(cr, 606, 270, 5, 0, 2 * M_PI);
+    cairo_arc(cr, 609, 270, 5, 0, 2 * M_PI);
     Ink(cr, 122);
     FillOutline(cr, 63, 1);
-    cairo_arc(cr, 603, 262, 4, 0, 2 * M_PI);
+    cairo_arc(cr, 608, 262, 4, 0, 2 * M_PI);
     Ink(cr, 104);
     FillOutline(cr, 76, 1);
     cairo_restore(cr);
@@ -641,12 +641,20 @@ void Sack(cairo_t* cr, int stage) {
     cairo_restore(cr);
     InkGlow(cr, cx + 18, base - 6, spread, {59, 56, 50});
     FillOutline(cr, 44, 1);
-    Speckle(cr, cx - 10, base - 14, spread * 2 + 10, 14, 57, 40 + stage * 10, 70 + stage);
+    Speckle(cr, cx + 22 - spread * 0.8, base - 8, spread * 1.6, 9, 57, 40 + stage * 10, 70 + stage);
   }
   cairo_save(cr);
-  cairo_translate(cr, cx, base);
-  const double angle = stage == 1 ? 0 : stage == 2 ? 0.45 : 1.45;
-  cairo_rotate(cr, angle);
+  // Tipping over its right bottom corner, then lying on its side.
+  if (stage == 2) {
+    cairo_translate(cr, cx + 20, base);
+    cairo_rotate(cr, 0.45);
+    cairo_translate(cr, -20, 0);
+  } else if (stage >= 3) {
+    cairo_translate(cr, cx - 22, base - 27);
+    cairo_rotate(cr, M_PI / 2);
+  } else {
+    cairo_translate(cr, cx, base);
+  }
   cairo_move_to(cr, -20, 0);
   cairo_curve_to(cr, -26, -24, -20, -40, -12, -46);
   cairo_curve_to(cr, -14, -56, 10, -58, 8, -48);
@@ -671,10 +679,10 @@ void Bucket(cairo_t* cr, int stage) {
   // Return with the broom: the water bucket tips over and a puddle spreads.
   const double cx = 470, base = 326;
   if (stage >= 2) {
-    const double spread = stage == 2 ? 14 : stage == 3 ? 28 : 42;
+    const double spread = stage == 2 ? 14 : stage == 3 ? 27 : 38;
     cairo_save(cr);
     cairo_translate(cr, cx + 24, base - 1);
-    cairo_scale(cr, spread, spread * 0.3);
+    cairo_scale(cr, spread, spread * 0.22);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
     InkGlow(cr, cx + 18, base - 4, spread, {36, 26, 20});
@@ -686,8 +694,16 @@ void Bucket(cairo_t* cr, int stage) {
     cairo_stroke(cr);
   }
   cairo_save(cr);
-  cairo_translate(cr, cx, base);
-  cairo_rotate(cr, stage == 1 ? 0 : stage == 2 ? 0.6 : 1.5);
+  if (stage == 2) {
+    cairo_translate(cr, cx + 16, base);
+    cairo_rotate(cr, 0.5);
+    cairo_translate(cr, -16, 0);
+  } else if (stage >= 3) {
+    cairo_translate(cr, cx - 12, base - 20);
+    cairo_rotate(cr, M_PI / 2);
+  } else {
+    cairo_translate(cr, cx, base);
+  }
   cairo_move_to(cr, -16, 0);
   cairo_line_to(cr, -19, -34);
   cairo_line_to(cr, 19, -34);

@@ -44,9 +44,9 @@ void AddBakery(std::vector<Entry>& out) {
   out.push_back(Pcx("blok.pcx", "boards and a barrel across the passage", 214, 185, 0, 0,
                     BakeryPiece({.block = true}, 214, 185, 52, 110)));
   out.push_back(Pcx("miotla1.pcx", "broom corner with the broom", 176, 368, 0, 0,
-                    BakeryPiece({}, 176, 368, 72, 92)));
+                    BakeryPiece({}, 176, 368, 72, 96)));
   out.push_back(Pcx("miotla.pcx", "broom corner without the broom", 176, 368, 0, 0,
-                    BakeryPiece({.broom = false}, 176, 368, 72, 92)));
+                    BakeryPiece({.broom = false}, 176, 368, 72, 96)));
   Entry full = Pcx("BULKI1.pcx", "the basket full of rolls", 402, 0, 0, 0,
                    BakeryPiece({}, 402, 0, 134, 66));
   out.push_back(full);
