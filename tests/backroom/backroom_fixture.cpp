@@ -14,7 +14,8 @@ namespace {
 // A memory-image file: the 7-byte header, then 1x1 image blocks of the given
 // colours at the given byte offsets.
 std::string MemoryImage(uint32_t length, const std::vector<std::pair<uint32_t, int>>& blocks) {
-  std::string s{'\xFD', 0, 0, 0, 0, static_cast<char>(length & 0xFF), static_cast<char>(length >> 8)};
+  std::string s{
+      '\xFD', 0, 0, 0, 0, static_cast<char>(length & 0xFF), static_cast<char>(length >> 8)};
   std::string data(length, '\0');
   for (const auto& [offset, colour] : blocks) data[offset + 4] = static_cast<char>(colour);
   return s + data;
@@ -40,7 +41,8 @@ int FrameColour(std::string_view set, int frame) {
 Backroom::Backroom(std::string_view script) {
   for (const char* set : kFrameSets) {
     dir_.Write("dane/" + std::string(set) + ".ani",
-               MemoryImage(20605, {{0, FrameColour(set, 1)}, {9300, FrameColour(set, 2)},
+               MemoryImage(20605, {{0, FrameColour(set, 1)},
+                                   {9300, FrameColour(set, 2)},
                                    {20600, FrameColour(set, 3)}}));
   }
   dir_.Write("dane/bula.obr", MemoryImage(5, {{0, kRollColour}}));
@@ -50,8 +52,8 @@ Backroom::Backroom(std::string_view script) {
   for (int i = 1; i <= 7; ++i) {
     dir_.Write("dane/tort" + std::to_string(i) + ".obr", MemoryImage(5, {{0, kCakeColour + i}}));
   }
-  for (const char* name : {"puk", "bulki", "miotla", "hi", "kszyk", "ptak", "tort", "fanfara",
-                           "lu", "koniec"}) {
+  for (const char* name :
+       {"puk", "bulki", "miotla", "hi", "kszyk", "ptak", "tort", "fanfara", "lu", "koniec"}) {
     dir_.Write("dane/" + std::string(name) + ".wav", Wav());
   }
   std::vector<std::string> args;

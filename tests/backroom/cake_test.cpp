@@ -56,7 +56,8 @@ TEST(Cake, AThrowTakesFiveStepsAndLeavesTheHandsEmpty) {
   EXPECT_EQ(w.CakeY, 340);
   EXPECT_EQ(w.CakeDirection, 1);
   const auto calls = b.Calls();
-  EXPECT_EQ(Names(calls[1], "load"), (std::vector<std::string>{"dane/kuchas52.ani", "dane/tort.obr"}));
+  EXPECT_EQ(Names(calls[1], "load"),
+            (std::vector<std::string>{"dane/kuchas52.ani", "dane/tort.obr"}));
 }
 
 TEST(Cake, ThrownUpItStunsTheBackMouseOnceBelowY250) {
@@ -138,8 +139,9 @@ TEST(Cake, InTheBakeryTheWallsAreFurtherOut) {
     const char* splat;
     float want_x, want_y;
   };
-  for (const Case& c : {Case{60, 0, 0, "dane/tort2.obr", 560, 340}, Case{-100, 30, 2, "dane/tort7.obr", 300, 460},
-                        Case{-150, 0, 1, "dane/tort3.obr", 220, 340}}) {
+  for (const Case& c :
+       {Case{60, 0, 0, "dane/tort2.obr", 560, 340}, Case{-100, 30, 2, "dane/tort7.obr", 300, 460},
+        Case{-150, 0, 1, "dane/tort3.obr", 220, 340}}) {
     Backroom b;
     auto& w = b.w();
     ThrowCake(b, 0, c.x, c.y, c.facing);

@@ -112,10 +112,11 @@ TEST_P(Fright, OnlyUnderTheDanglerWhenItIsDown) {
   EXPECT_EQ(w.HeroAction, c.frightened ? 1 : 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dangler, Fright,
-                         testing::Values(FrightCase{-100, 0, 305, true}, FrightCase{-60, 0, 305, false},
-                                         FrightCase{-100, -20, 305, false}, FrightCase{-189, -10, 301, true},
-                                         FrightCase{-190, 0, 305, false}, FrightCase{-100, 0, 300, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Dangler, Fright,
+    testing::Values(FrightCase{-100, 0, 305, true}, FrightCase{-60, 0, 305, false},
+                    FrightCase{-100, -20, 305, false}, FrightCase{-189, -10, 301, true},
+                    FrightCase{-190, 0, 305, false}, FrightCase{-100, 0, 300, false}));
 
 TEST(Dangler, TheThreadIsErasedWhileItMoves) {
   Backroom b;
@@ -123,7 +124,8 @@ TEST(Dangler, TheThreadIsErasedWhileItMoves) {
   auto& kit = b.g().machine.kit();
   kit.FillRect(1, 9, 300, 0, 360, 230);
   w.TopStripRect = static_cast<int16_t>(kit.SaveRect(300, 0, 360, 230));
-  for (auto [erase, y, restored] : {std::tuple{1.0f, 100.0f, true}, {0.0f, 100.0f, false}, {1.0f, 305.0f, false}}) {
+  for (auto [erase, y, restored] :
+       {std::tuple{1.0f, 100.0f, true}, {0.0f, 100.0f, false}, {1.0f, 305.0f, false}}) {
     b.ClearPage();
     w.DanglerErase = erase;
     w.DanglerY = y;

@@ -23,8 +23,12 @@ std::vector<std::string> Pictures(Backroom& b) {
   return out;
 }
 
-std::string Mych(int n) { return n < 0 ? "dane/mych.pcx" : "dane/mych" + std::to_string(n) + ".pcx"; }
-std::string Mycz(int n) { return n < 0 ? "dane/mycz.pcx" : "dane/mycz" + std::to_string(n) + ".pcx"; }
+std::string Mych(int n) {
+  return n < 0 ? "dane/mych.pcx" : "dane/mych" + std::to_string(n) + ".pcx";
+}
+std::string Mycz(int n) {
+  return n < 0 ? "dane/mycz.pcx" : "dane/mycz" + std::to_string(n) + ".pcx";
+}
 
 TEST(BackMouse, ComesOutInThe50thStepAndRepeatsEvery66) {
   Backroom b;

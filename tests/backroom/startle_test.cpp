@@ -20,8 +20,10 @@ struct StartleCase {
 // Frames drawn, step by step (0: nothing).
 std::vector<int> WantFrames(float room) {
   std::vector<int> frames{1};
-  const std::vector<int> cycle = room == 0 ? std::vector<int>{1, 2, 3, 2} : std::vector<int>{1, 2, 3};
-  for (int n = 0; n < (room == 0 ? 4 : 7); ++n) frames.insert(frames.end(), cycle.begin(), cycle.end());
+  const std::vector<int> cycle =
+      room == 0 ? std::vector<int>{1, 2, 3, 2} : std::vector<int>{1, 2, 3};
+  for (int n = 0; n < (room == 0 ? 4 : 7); ++n)
+    frames.insert(frames.end(), cycle.begin(), cycle.end());
   frames.push_back(0);
   return frames;
 }
@@ -68,7 +70,8 @@ TEST_P(Startle, PlaysItsCyclesAndHandsTheHeroBack) {
   }
   EXPECT_EQ(loads, 0);
   if (c.room == 0) {
-    EXPECT_EQ(Names(calls[1], "clip"), (std::vector<std::string>{"dane/off.wav", "dane/kszyk.wav"}));
+    EXPECT_EQ(Names(calls[1], "clip"),
+              (std::vector<std::string>{"dane/off.wav", "dane/kszyk.wav"}));
     EXPECT_EQ(cries, 0);
   } else {
     EXPECT_EQ(Names(calls[1], "clip"), std::vector<std::string>{"dane/off.wav"});

@@ -16,7 +16,9 @@ struct Drawn {
   bool operator==(const Drawn&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Drawn& d) { return os << "(" << d.x << ", f" << d.frame << ")"; }
+std::ostream& operator<<(std::ostream& os, const Drawn& d) {
+  return os << "(" << d.x << ", f" << d.frame << ")";
+}
 
 struct SweepCase {
   const char* what;
@@ -79,9 +81,20 @@ constexpr Drawn kNone{-1, 0};
 INSTANTIATE_TEST_SUITE_P(
     Broom, Sweep,
     testing::Values(
-        SweepCase{"room 0 right, sprite x 450: held in", 0, 0, 50, 0, {{450, 1}, {450, 1}, {450, 1}, kNone}},
-        SweepCase{"room 0 right, sprite x 440: swung out", 0, 0, 40, 0, {{440, 1}, {440, 2}, {440, 2}, kNone}},
-        SweepCase{"room 0 left, 50 further left", 0, 1, -100, 0, {{300, 1}, {250, 2}, {250, 2}, kNone}},
+        SweepCase{"room 0 right, sprite x 450: held in",
+                  0,
+                  0,
+                  50,
+                  0,
+                  {{450, 1}, {450, 1}, {450, 1}, kNone}},
+        SweepCase{"room 0 right, sprite x 440: swung out",
+                  0,
+                  0,
+                  40,
+                  0,
+                  {{440, 1}, {440, 2}, {440, 2}, kNone}},
+        SweepCase{
+            "room 0 left, 50 further left", 0, 1, -100, 0, {{300, 1}, {250, 2}, {250, 2}, kNone}},
         SweepCase{"room 0 left at the wall", 0, 1, -110, 0, {{290, 1}, {290, 1}, {290, 1}, kNone}},
         SweepCase{"room 1 right", 1, 0, -100, 0, {{300, 1}, {300, 2}, {300, 2}, kNone}},
         SweepCase{"room 1 right at the wall", 1, 0, -90, 0, {{310, 1}, {310, 1}, {310, 1}, kNone}},
@@ -89,11 +102,16 @@ INSTANTIATE_TEST_SUITE_P(
         SweepCase{"room 1 left at the wall", 1, 1, -250, 0, {{150, 1}, {150, 1}, {150, 1}, kNone}},
         SweepCase{"down", 0, 2, 0, 0, {{395, 1}, {400, 2}, {400, 2}, kNone}},
         SweepCase{"down at the front edge", 1, 2, -100, 10, {{295, 1}, {300, 1}, {300, 1}, kNone}},
-        SweepCase{"up: swung out also in the fourth step", 0, 3, 0, -50,
+        SweepCase{"up: swung out also in the fourth step",
+                  0,
+                  3,
+                  0,
+                  -50,
                   {{395, 1}, {400, 2}, {400, 2}, {400, 2}}}));
 
 TEST(Broom, NoSweepDuringAStartleSceneOrWithoutTheBroom) {
-  for (auto [held, frame, cycle] : {std::tuple{2.0f, 2.0f, 0.0f}, {2.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 0.0f}}) {
+  for (auto [held, frame, cycle] :
+       {std::tuple{2.0f, 2.0f, 0.0f}, {2.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 0.0f}}) {
     Backroom b;
     auto& w = b.w();
     w.HeldItem = held;

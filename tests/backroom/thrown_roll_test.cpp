@@ -60,14 +60,15 @@ TEST_P(Sideways, HopsLowerAtEachBounceUntilItLeavesTheFloor) {
   EXPECT_EQ(Count(calls[1], "clip", "dane/puk.wav"), c.y == 0 ? 2 : 3) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rolls, Sideways,
-    testing::Values(SidewaysCase{"throw line at 320: bounces 100 below it", 0,
-                                 {20, 40, 60, 80, 100, 80, 60, 40, 20, 0, 20, 40, 60, 80, 100, 80,
-                                  60, 40, 20, 40, 60}},
-                    SidewaysCase{"throw line at 350: bounces 80 below it", 30,
-                                 {20, 40, 60, 80, 60, 40, 20, 0, 20, 40, 60, 80, 60, 40, 20, 40,
-                                  60, 80, 60, 40, 60}}));
+INSTANTIATE_TEST_SUITE_P(Rolls, Sideways,
+                         testing::Values(SidewaysCase{"throw line at 320: bounces 100 below it",
+                                                      0,
+                                                      {20, 40, 60, 80,  100, 80, 60, 40, 20, 0, 20,
+                                                       40, 60, 80, 100, 80,  60, 40, 20, 40, 60}},
+                                         SidewaysCase{"throw line at 350: bounces 80 below it",
+                                                      30,
+                                                      {20, 40, 60, 80, 60, 40, 20, 0,  20, 40, 60,
+                                                       80, 60, 40, 20, 40, 60, 80, 60, 40, 60}}));
 
 struct UpDownCase {
   const char* what;
@@ -119,7 +120,8 @@ TEST_P(UpDown, SwingsItsSpeedAndEndsPastItsLine) {
 INSTANTIATE_TEST_SUITE_P(
     Rolls, UpDown,
     testing::Values(UpDownCase{"up", 3, 0, {5, 10, 15, 10, 5, 0, -5, 0, 5}, 7, true},
-                    UpDownCase{"down", 2, -120, {5, 10, 15, 20, 15, 10, 5, 0, -5, -10, -5}, 10, false}));
+                    UpDownCase{
+                        "down", 2, -120, {5, 10, 15, 20, 15, 10, 5, 0, -5, -10, -5}, 10, false}));
 
 TEST(Rolls, AfterAnUpFlightTheNextStartsBrakingAndMovesFiveFirst) {
   Backroom b;
