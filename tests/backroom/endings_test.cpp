@@ -7,6 +7,7 @@
 
 #include "backroom/backroom.h"
 #include "backroom_fixture.h"
+#include "platform/machine.h"
 #include "platform/stop.h"
 #include "shell/game.h"
 
@@ -49,6 +50,8 @@ TEST(StoreroomDoor, OpensInThirtyFramesThenTheClosingPicturesEndTheProgram) {
   EXPECT_EQ(end - begin, 58);
   EXPECT_EQ(SceneTick(trace, "closing", "begin"), end);
   EXPECT_EQ(TickOf(trace, "dane/reklama2.pcx"), 200);
+  // No key is read: the one pressed during the door is still queued.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(b.g().machine.PollKey(), "\r");
   EXPECT_TRUE(Only(trace, "clip").empty());
   EXPECT_EQ(Only(trace, "mode").size(), 1u);  // the bench's own: the door keeps 640x480
 }
@@ -96,6 +99,8 @@ TEST_P(FinalFilm, Plays168FramesWithItsSoundsThenTheClosingPictures) {
   EXPECT_EQ(static_cast<int>(Only(trace, "clip", "dane/koniec.wav").size()), c.title_sounds);
   EXPECT_EQ(SceneTick(trace, "closing", "begin"), end);
   EXPECT_EQ(TickOf(trace, "dane/reklama2.pcx"), 600);
+  // The key pressed during the film changed nothing and is still queued.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(b.g().machine.PollKey(), "\r");
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, FinalFilm,

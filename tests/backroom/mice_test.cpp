@@ -6,7 +6,8 @@
 
 #include "backroom/backroom.h"
 #include "backroom_fixture.h"
-#include "platform/stop.h"
+#include "platform/kit/kit.h"
+#include "platform/machine.h"
 #include "shell/game.h"
 
 namespace game_test {
@@ -127,6 +128,7 @@ TEST_P(KeyScene, SeparateOverlapsAddUpToTheKey) {
   auto& w = b.w();
   b.g().settings.SoundOff = GetParam().sound_off;
   b.g().settings.MusicSetting = 0;  // the fanfare does not ask for the music
+  b.g().MousePresent = 1;
   w.CurrentRoom = 1;
   w.BackMouseStep = 61;
   w.BackMouseReturning = 1;
@@ -149,6 +151,14 @@ TEST_P(KeyScene, SeparateOverlapsAddUpToTheKey) {
   EXPECT_EQ(w.StoreroomKey, 1);
   EXPECT_EQ(w.BothStunnedSteps, 1);
   EXPECT_EQ(w.SequenceRepeats, 5);
+  // The mouse tracks again, from the centre of the screen, after the mode switches.
+  int16_t x = 0, y = 0, buttons = 0;
+  b.g().machine.kit().ReadMouse(x, y, buttons);
+  EXPECT_EQ(x, 320);
+  EXPECT_EQ(y, 240);
+  // The key that ended the close-up waits in the queue for the loop.
+  EXPECT_EQ(b.g().machine.PollKey(), "\r");
+  EXPECT_EQ(b.g().machine.PollKey(), "");
   // After the key both stay stunned and their counts stand.
   const float back_count = w.BackMouseStunSteps, front_count = w.FrontMouseStunSteps;
   for (int i = 0; i < 70; ++i) step();
