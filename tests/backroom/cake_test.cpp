@@ -70,7 +70,7 @@ TEST(Cake, ThrownUpItStunsTheBackMouseOnceBelowY250) {
   EXPECT_EQ(Fly(b), 4);  // y 300, 280, 260, 240
   EXPECT_EQ(w.BackMouseStunned, 1);
   EXPECT_EQ(w.BackMouseStep, 61);
-  EXPECT_EQ(w.BackMouseReturning, 1);  // so that the stun wears off
+  EXPECT_EQ(w.BackMouseReturning, 0);  // still in its coming-out phase
   EXPECT_EQ(w.HeroAction, 0);
   EXPECT_EQ(w.CakeRedraw, 1);
   const auto calls = b.Calls();

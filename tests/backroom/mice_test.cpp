@@ -68,6 +68,23 @@ TEST(BackMouse, AStunLastsSixtyOneStepsThenItGoesOnGoingBack) {
   EXPECT_EQ(Pictures(b), want);
 }
 
+TEST(BackMouse, StunnedWhileComingOutItStaysStunned) {
+  Backroom b;
+  auto& w = b.w();
+  w.CurrentRoom = 1;
+  w.BackMouseStep = 61;  // where a cake hit puts it
+  w.BackMouseReturning = 0;
+  w.BackMouseStunned = 1;
+  for (int step = 1; step <= 130; ++step) {
+    b.Mark();
+    game::UpdateBackMouse(b.g());
+  }
+  EXPECT_EQ(w.BackMouseStunned, 1);
+  EXPECT_EQ(w.BackMouseStunSteps, 0);
+  EXPECT_EQ(w.BackMouseStep, 61);
+  EXPECT_EQ(Pictures(b), std::vector<std::string>(130, Mych(10)));
+}
+
 TEST(FrontMouse, ComesOutInThe34thStepAndRepeatsEvery54) {
   Backroom b;
   auto& w = b.w();
