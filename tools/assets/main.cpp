@@ -5,6 +5,8 @@
 //   piekarnia-assets --check DIR     list every problem of DIR/dane/* (exit 1 if any)
 //   piekarnia-assets --sheet FILE    write a PNG contact sheet of the generated set
 //   piekarnia-assets --png DIR       write every generated picture and frame as a PNG
+//   piekarnia-assets --films DIR     write each picture sequence played at its step times
+//                                    (DIR/<scene>.png animated, DIR/<scene>_strip.png)
 #include <cstdio>
 #include <string>
 
@@ -12,10 +14,11 @@
 #include "core/check.h"
 #include "core/data_set.h"
 #include "core/sheet.h"
+#include "films/preview.h"
 
 int main(int argc, char** argv) {
   const std::string usage =
-      "usage: piekarnia-assets OUTDIR | --check DIR | --sheet FILE.png | --png DIR\n";
+      "usage: piekarnia-assets OUTDIR | --check DIR | --sheet FILE.png | --png DIR | --films DIR\n";
   if (argc != 2 && argc != 3) {
     std::fputs(usage.c_str(), stderr);
     return 2;
@@ -37,6 +40,13 @@ int main(int argc, char** argv) {
   }
   if (first == "--png" && argc == 3) {
     if (!assets::WritePreviews(argv[2], manifest, assets::MakeAll(manifest), &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+    return 0;
+  }
+  if (first == "--films" && argc == 3) {
+    if (!assets::WriteFilmPreviews(argv[2], manifest, assets::MakeAll(manifest), &error)) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 1;
     }

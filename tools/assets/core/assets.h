@@ -130,6 +130,7 @@ struct Entry {
 void AddPictureEntries(std::vector<Entry>& out);   // rooms, screens, sequences, films
 void AddSpriteEntries(std::vector<Entry>& out);    // memory images: hero, creatures, objects
 void AddSoundEntries(std::vector<Entry>& out);     // every clip and the music
+void AddFilmEntries(std::vector<Entry>& out);      // picture sequences, in play order
 std::vector<Entry> Manifest();
 
 }  // namespace assets

@@ -2,7 +2,7 @@
 // yet), so that showing them keeps the room whole.
 #include "pictures/bakery.h"
 #include "pictures/paint.h"
-#include "pictures/sequences/sequences.h"
+#include "films/sequences.h"
 
 namespace assets {
 

@@ -4,7 +4,7 @@
 #include "pictures/back_room.h"
 #include "pictures/figures.h"
 #include "pictures/paint.h"
-#include "pictures/sequences/sequences.h"
+#include "films/sequences.h"
 
 namespace assets {
 

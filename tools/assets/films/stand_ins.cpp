@@ -1,5 +1,5 @@
 // The 320x200 films and titles; stand-in cards with captions until they are drawn.
-#include "pictures/sequences/sequences.h"
+#include "films/sequences.h"
 
 namespace assets {
 

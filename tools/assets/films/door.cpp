@@ -1,7 +1,7 @@
 // The storeroom door; for now the closed door as the back room shows it.
 #include "pictures/back_room.h"
 #include "pictures/paint.h"
-#include "pictures/sequences/sequences.h"
+#include "films/sequences.h"
 
 namespace assets {
 

@@ -1,5 +1,5 @@
 #include "pictures/paint.h"
-#include "pictures/sequences/sequences.h"
+#include "films/sequences.h"
 
 namespace assets {
 
