@@ -64,8 +64,8 @@ void Focus(const Scene& scene, const PictureSet& pictures, int* x, int* y, int* 
       y1 = std::max(y1, action.y + it->second.height);
     }
   if (x1 <= x0) return;
-  *x = std::max(0, x0 - 40), *y = std::max(0, y0 - 40);
-  *w = std::min(sw, x1 + 40) - *x, *h = std::min(sh, y1 + 40) - *y;
+  *x = std::max(0, x0 - 16), *y = std::max(0, y0 - 16);
+  *w = std::min(sw, x1 + 16) - *x, *h = std::min(sh, y1 + 16) - *y;
 }
 
 bool WritePng(const Canvas& canvas, const std::string& path, std::string* error) {
