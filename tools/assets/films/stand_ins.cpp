@@ -3,11 +3,6 @@
 
 namespace assets {
 
-Image VisitFilm(int k) {
-  const bool full = k == 1 || k == 4;
-  return FilmCard(full ? 320 : 170, 200, "Klientka opowiada (" + std::to_string(k) + ")");
-}
-
 Image OverrunFilm(int k) {
   if (k == 10) return FilmCard(320, 200, "Karaluchy! (10)");
   if (k <= 9) return FilmCard(137, 74, "Karaluchy (" + std::to_string(k) + ")");
