@@ -78,7 +78,7 @@ bool WritePng(const Canvas& canvas, const std::string& path, std::string* error)
 
 bool WriteStrip(const std::string& path, const Scene& scene, const std::vector<Shot>& shots,
                 int fx, int fy, int fw, int fh, std::string* error) {
-  const int scale = fw <= 320 && fh <= 240 ? 2 : 1;
+  const int scale = fw <= 320 && fh <= 240 && shots.size() <= 8 ? 2 : 1;
   const int cell_w = fw * scale + 8, cell_h = fh * scale + 22;
   const int columns = std::max(1, std::min<int>(static_cast<int>(shots.size()), 1600 / cell_w));
   const int rows = (static_cast<int>(shots.size()) + columns - 1) / columns;

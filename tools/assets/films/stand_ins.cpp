@@ -3,16 +3,6 @@
 
 namespace assets {
 
-Image OverrunFilm(int k) {
-  if (k == 10) return FilmCard(320, 200, "Karaluchy! (10)");
-  if (k <= 9) return FilmCard(137, 74, "Karaluchy (" + std::to_string(k) + ")");
-  return FilmCard(173, 142, "Karaluchy (" + std::to_string(k) + ")");
-}
-
-Image EndTitle(int k) {
-  return FilmCard(260, 60, k == 0 ? "KONIEC" : "KONIEC " + std::to_string(k));
-}
-
 Image KeyCloseUp(int k) { return FilmCard(200, 140, "Klucz (" + std::to_string(k) + ")"); }
 
 Image FinaleFilm(int k) {
