@@ -18,9 +18,12 @@ void Title(cairo_t* cr, bool lit) {
   const TextSize size = DrawText(probe.cr(), "KONIEC", font, 0, 0);
   const double x = (kWidth - size.width) / 2.0;
   if (lit) {
-    InkGlow(cr, kWidth / 2.0, 24, 120, {130, 96, 0});
-    cairo_rectangle(cr, 0, 0, kWidth, 50);
-    cairo_fill(cr);
+    cairo_save(cr);  // a flat glow behind the word, fading to black
+    cairo_translate(cr, kWidth / 2.0, 24);
+    cairo_scale(cr, 1, 0.3);
+    InkGlow(cr, 0, 0, 130, {130, 96, 66, 0});
+    cairo_paint(cr);
+    cairo_restore(cr);
   }
   OutlinedText(cr, "KONIEC", font, x, 0, lit ? 104 : 70, lit ? 62 : 2);
 }

@@ -364,6 +364,109 @@ void SpeechBubble(cairo_t* cr, double x, double y, double w, double h, Point tai
   }
 }
 
+void StandingMouse(cairo_t* cr, Point feet, double scale, bool facing_left, Point front_paw,
+                   Point back_paw, int step) {
+  // Paws are given in absolute coordinates; the body is drawn in its own frame.
+  const double f = facing_left ? -1 : 1;
+  const auto at = [&](double x, double y) { return Point{feet.x + f * x * scale, feet.y + y * scale}; };
+  // Tail behind.
+  const Point t0 = at(-10, -10), t1 = at(-30, -4), t2 = at(-36, -24);
+  cairo_move_to(cr, t0.x, t0.y);
+  cairo_curve_to(cr, t1.x, t1.y, t2.x, t2.y, at(-28, -34).x, at(-28, -34).y);
+  Ink(cr, 22);
+  cairo_set_line_width(cr, 2 * scale);
+  cairo_stroke(cr);
+  Limb(cr, at(-4, -32), back_paw, 4 * scale, 8, 30);
+  // Feet, one ahead of the other as it steps.
+  for (int k = 0; k < 2; ++k) {
+    const double fx = (k == step % 2 ? 8 : -4);
+    Ellipse(cr, at(fx, -2).x, at(fx, -2).y, 7 * scale, 2.5 * scale);
+    Ink(cr, 124);
+    FillOutline(cr, 76, 1);
+  }
+  // Body and belly.
+  Ellipse(cr, at(0, -20).x, at(0, -20).y, 12 * scale, 18 * scale);
+  InkGlow(cr, at(-3, -26).x, at(-3, -26).y, 20 * scale, {40, 32, 22});
+  FillOutline(cr, 6, 1.2);
+  Ellipse(cr, at(4, -18).x, at(4, -18).y, 6 * scale, 11 * scale);
+  Ink(cr, 48);
+  cairo_fill(cr);
+  // Head with its snout, the big ear, eye and whiskers.
+  const Point head = at(4, -44);
+  Ellipse(cr, head.x, head.y, 11 * scale, 9 * scale);
+  Ink(cr, 36);
+  FillOutline(cr, 6, 1.2);
+  cairo_move_to(cr, at(10, -50).x, at(10, -50).y);
+  cairo_curve_to(cr, at(20, -48).x, at(20, -48).y, at(24, -44).x, at(24, -44).y, at(26, -41).x,
+                 at(26, -41).y);
+  cairo_curve_to(cr, at(20, -38).x, at(20, -38).y, at(12, -37).x, at(12, -37).y, at(8, -38).x,
+                 at(8, -38).y);
+  cairo_close_path(cr);
+  Ink(cr, 38);
+  FillOutline(cr, 6, 1.2);
+  Ellipse(cr, at(26, -41).x, at(26, -41).y, 2 * scale, 2 * scale);
+  Ink(cr, 2);
+  cairo_fill(cr);
+  Ellipse(cr, at(-2, -54).x, at(-2, -54).y, 8 * scale, 8 * scale);
+  Ink(cr, 34);
+  FillOutline(cr, 6, 1);
+  Ellipse(cr, at(-2, -54).x, at(-2, -54).y, 4.5 * scale, 4.5 * scale);
+  Ink(cr, 134);
+  cairo_fill(cr);
+  Ellipse(cr, at(12, -46).x, at(12, -46).y, 1.8 * scale, 1.8 * scale);
+  Ink(cr, 2);
+  cairo_fill(cr);
+  Ink(cr, 8);
+  cairo_set_line_width(cr, 0.8);
+  for (int w = -1; w <= 1; ++w) {
+    cairo_move_to(cr, at(24, -41).x, at(24, -41).y);
+    cairo_line_to(cr, at(34, -41 + w * 4).x, at(34, -41 + w * 4).y);
+  }
+  cairo_stroke(cr);
+  Limb(cr, at(6, -30), front_paw, 4 * scale, 8, 34);
+}
+
+void Cheese(cairo_t* cr, Point at, double r, double angle) {
+  cairo_save(cr);
+  cairo_translate(cr, at.x, at.y);
+  cairo_rotate(cr, angle);
+  cairo_move_to(cr, -r, r * 0.5);
+  cairo_line_to(cr, r, r * 0.5);
+  cairo_line_to(cr, r, -r * 0.1);
+  cairo_line_to(cr, -r, -r * 0.6);
+  cairo_close_path(cr);
+  InkRamp(cr, 0, -r * 0.6, 0, r * 0.5, {102, 106, 112});
+  FillOutline(cr, 80, std::max(1.0, r / 10));
+  cairo_move_to(cr, -r, -r * 0.6);  // the top face, lighter
+  cairo_line_to(cr, r, -r * 0.1);
+  cairo_line_to(cr, r * 0.8, -r * 0.3);
+  cairo_line_to(cr, -r * 0.9, -r * 0.75);
+  cairo_close_path(cr);
+  Ink(cr, 101);
+  FillOutline(cr, 80, std::max(1.0, r / 12));
+  for (int h = 0; h < 4; ++h) {
+    Ellipse(cr, -r * 0.6 + h * r * 0.42, r * 0.12 + (h % 2) * r * 0.14, r * 0.12, r * 0.1);
+    Ink(cr, 118);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void Burst(cairo_t* cr, double x, double y, double r) {
+  cairo_new_path(cr);
+  for (int k = 0; k < 16; ++k) {
+    const double a = k * M_PI / 8;
+    const double rr = (k % 2) ? r * 0.55 : r;
+    if (k == 0)
+      cairo_move_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+    else
+      cairo_line_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+  }
+  cairo_close_path(cr);
+  Ink(cr, 101);
+  FillOutline(cr, 150, 2);
+}
+
 void Steam(cairo_t* cr, double x, double y, double height, int phase) {
   for (int k = 0; k < 3; ++k) {
     const double ox = x + (k - 1) * 9;

@@ -35,6 +35,18 @@ void Customer(cairo_t* cr, Point feet, double scale, bool talking, bool pointing
 void SpeechBubble(cairo_t* cr, double x, double y, double w, double h, Point tail,
                   const std::string& text, const std::string& font);
 
+// A mouse standing on its hind legs, seen from the side, feet at `feet`, 60 pixels
+// tall at scale 1, facing right (or left); its paws at the given points; `step`
+// swaps the feet.
+void StandingMouse(cairo_t* cr, Point feet, double scale, bool facing_left, Point front_paw,
+                   Point back_paw, int step);
+
+// A wedge of cheese with holes, centred at `at`, about 2r wide, turned by `angle`.
+void Cheese(cairo_t* cr, Point at, double r, double angle);
+
+// A burst of lines around (x, y), for a hit.
+void Burst(cairo_t* cr, double x, double y, double r);
+
 // Curls of steam rising from (x, y); `phase` moves them.
 void Steam(cairo_t* cr, double x, double y, double height, int phase);
 
