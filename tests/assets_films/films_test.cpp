@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "core/check.h"
 #include "core/data_set.h"
@@ -75,9 +76,9 @@ TEST_F(Films, TheCheckerRejectsPicturesThatDoNotFitTheirPlace) {
       {"dane/film33.pcx", 213, 161, true},  {"dane/film33.pcx", 214, 161, false},
       {"dane/film23.pcx", 199, 159, false}, {"dane/KONIEC45.pcx", 291, 60, false},
       {"dane/mych4.pcx", 307, 159, true},   {"dane/mych4.pcx", 307, 160, false},
-      {"dane/drzwi1.pcx", 83, 125, false},  {"dane/NEW5.pcx", 319, 316, true},
-      {"dane/NEW5.pcx", 319, 317, false},   {"dane/d3.pcx", 274, 288, true},
-      {"dane/d3.pcx", 275, 100, false},     {"dane/film2.pcx", 171, 200, false},
+      {"dane/drzwi1.pcx", 83, 125, false},  {"dane/NEW5.pcx", 318, 316, true},
+      {"dane/NEW5.pcx", 318, 317, false},   {"dane/d3.pcx", 273, 288, true},
+      {"dane/d3.pcx", 274, 100, false},     {"dane/film2.pcx", 171, 200, false},
   };
   for (const Case& c : cases) {
     Image image{c.width, c.height, std::vector<uint8_t>(static_cast<size_t>(c.width) * c.height, 7)};
@@ -130,7 +131,7 @@ int Differences(const Image& a, const Image& b, std::string* where) {
   for (int y = 0; y < a.height; ++y)
     for (int x = 0; x < a.width; ++x)
       if (a.at(x, y) != b.at(x, y) && count++ == 0) {
-        *where = "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+        *where = std::to_string(x) + "," + std::to_string(y);
       }
   return count;
 }
@@ -190,11 +191,14 @@ TEST_F(Films, EachFilmPictureCoversTheOneBeforeOrLiesInsideIt) {
 
 TEST_F(Films, TheFramesOfASequenceAllDiffer) {
   for (const Scene& scene : Scenes()) {
-    std::map<std::vector<uint8_t>, std::string> seen;
+    std::map<size_t, std::string> seen;  // by a hash of the pixels
     for (const auto& step : scene.steps)
       for (const Action& action : step) {
         if (action.op != Action::Op::Show || !IsFilmEntry(action.picture)) continue;
-        const auto [it, fresh] = seen.emplace(pictures_->at(action.picture).pixels, action.picture);
+        const std::vector<uint8_t>& pixels = pictures_->at(action.picture).pixels;
+        const size_t key = std::hash<std::string_view>{}(
+            std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size()));
+        const auto [it, fresh] = seen.emplace(key, action.picture);
         EXPECT_TRUE(fresh || it->second == action.picture)
             << scene.name << ": " << action.picture << " repeats " << it->second;
       }

@@ -51,7 +51,7 @@ Image KeyCloseUp(int k) {
     double squeeze = std::cos(turn);
     if (std::fabs(squeeze) < 0.08) squeeze = squeeze < 0 ? -0.08 : 0.08;
     cairo_save(cr);
-    cairo_translate(cr, kWidth / 2.0, 40);
+    cairo_translate(cr, kWidth / 2.0, 40 - 5 * std::sin(turn));  // it bobs as it turns
     cairo_scale(cr, squeeze, 1);
     Key(cr, -22 * kScale, 0, kScale, 0);
     cairo_restore(cr);
@@ -61,8 +61,8 @@ Image KeyCloseUp(int k) {
       Star(cr, 74, 20, 4, 101, 110);
     } else {
       // A glint that runs along the shaft as it turns.
-      const double gx = kWidth / 2.0 + squeeze * (-30 + 50 * std::sin(turn / 2));
-      Star(cr, gx, 36, 3.5, 101, 104);
+      const double gx = kWidth / 2.0 + squeeze * (-50 + 100 * (k - 3) / 13.0);
+      Star(cr, gx, 36 - 5 * std::sin(turn), 3.5, 101, 104);
     }
   }, Dithered(6));
 }
