@@ -44,6 +44,10 @@ struct TraceField {
   TraceValue value;
 };
 
+// One event as its JSON line (with the newline); what Emit writes.
+std::string TraceLine(uint64_t tick, std::string_view ev,
+                      const std::vector<std::pair<std::string_view, const TraceValue*>>& fields);
+
 class Trace {
  public:
   Trace() = default;
@@ -63,7 +67,12 @@ class Trace {
   // The same with fields built at run time (used by the step event's state dump).
   void Emit(std::string_view ev, const std::vector<std::pair<std::string, TraceValue>>& fields);
 
+  // Writes what is buffered to the file (RunToEnd does it at the end of a run).
+  void Flush();
+
  private:
+  void Write(const std::string& line);
+
   std::FILE* out_ = nullptr;
   std::function<uint64_t()> ticks_;
 };

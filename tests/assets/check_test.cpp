@@ -1,7 +1,8 @@
+#include "core/check.h"
+
 #include <gtest/gtest.h>
 
 #include "core/assets.h"
-#include "core/check.h"
 
 namespace assets {
 namespace {
@@ -23,7 +24,8 @@ Entry Picture(int x, int y, Mode mode = Mode::M640x480) {
 // A menu-like picture: items in the given colours, one band each from the top.
 Image Bands(const std::vector<uint8_t>& colours, int first_row) {
   Image image = Solid(40, first_row + 10 * static_cast<int>(colours.size()), 5);
-  for (size_t i = 0; i < colours.size(); ++i) image.at(3, first_row + 10 * static_cast<int>(i)) = colours[i];
+  for (size_t i = 0; i < colours.size(); ++i)
+    image.at(3, first_row + 10 * static_cast<int>(i)) = colours[i];
   return image;
 }
 

@@ -38,7 +38,8 @@ Image Pattern(int w, int h) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x)
       // Long runs (more than 63), single bytes of C0h and above, and short runs.
-      image.at(x, y) = x < 100 ? static_cast<uint8_t>(y) : static_cast<uint8_t>((x * 37 + y) & 0xFF);
+      image.at(x, y) =
+          x < 100 ? static_cast<uint8_t>(y) : static_cast<uint8_t>((x * 37 + y) & 0xFF);
   return image;
 }
 
@@ -83,11 +84,11 @@ TEST(PaletteRgb, GameLevelsScaledToEightBits) {
   auto scale = [](int r, int g, int b) {
     return static_cast<uint32_t>((r * 255 / 63) << 16 | (g * 255 / 63) << 8 | (b * 255 / 63));
   };
-  for (Case c : {Case{0, 0}, Case{1, scale(1, 1, 1)}, Case{60, scale(60, 60, 60)},
-                 Case{61, scale(20, 10, 0)}, Case{63, scale(22, 11, 0)},
-                 Case{100, scale(59, 29, 0)}, Case{101, scale(63, 63, 0)},
-                 Case{102, scale(63, 62, 0)}, Case{160, scale(63, 4, 0)}, Case{161, 0},
-                 Case{250, 0}, Case{251, scale(47, 47, 47)}, Case{255, scale(47, 47, 47)}}) {
+  for (Case c :
+       {Case{0, 0}, Case{1, scale(1, 1, 1)}, Case{60, scale(60, 60, 60)},
+        Case{61, scale(20, 10, 0)}, Case{63, scale(22, 11, 0)}, Case{100, scale(59, 29, 0)},
+        Case{101, scale(63, 63, 0)}, Case{102, scale(63, 62, 0)}, Case{160, scale(63, 4, 0)},
+        Case{161, 0}, Case{250, 0}, Case{251, scale(47, 47, 47)}, Case{255, scale(47, 47, 47)}}) {
     EXPECT_EQ(PaletteRgb()[c.index], c.rgb) << "colour " << c.index;
   }
 }

@@ -48,22 +48,33 @@ TEST_F(Pictures, PiecesLineUpWithTheirRoom) {
   struct Case {
     const char* piece;
     const char* room;
-    bool whole;  // the room itself shows this piece
-    int x = -1, y = -1;  // where the game puts it, when not its showing position
+    bool whole;                  // the room itself shows this piece
+    int x = -1, y = -1;          // where the game puts it, when not its showing position
     const char* over = nullptr;  // the picture it is drawn over, on the room
   };
   const std::vector<Case> cases = {
-      {"piec.pcx", "tlo.pcx", true, 295, 171}, {"piec1.pcx", "tlo.pcx", false, 295, 171},
-      {"blok.pcx", "tlo.pcx", false},          {"miotla1.pcx", "tlo.pcx", true},
-      {"miotla.pcx", "tlo.pcx", false},        {"BULKI1.pcx", "tlo.pcx", true},
-      {"BULKI.pcx", "tlo.pcx", false},         {"klijet.pcx", "tlo.pcx", false},
-      {"klijet1.pcx", "tlo.pcx", false},       {"klijet2.pcx", "tlo.pcx", false, -1, -1, "klijet.pcx"},
-      {"klijet3.pcx", "tlo.pcx", false, -1, -1, "klijet.pcx"},       {"wcia1.pcx", "tlo.pcx", false},
-      {"wcia4.pcx", "tlo.pcx", false},         {"wcio1.pcx", "tlo.pcx", false},
-      {"wcio4.pcx", "tlo.pcx", false},         {"NEW3.pcx", "tlo.pcx", false},
-      {"mych.pcx", "tlo1.pcx", true},          {"mych5.pcx", "tlo1.pcx", false},
-      {"mych10.pcx", "tlo1.pcx", false},       {"mycz.pcx", "tlo1.pcx", true},
-      {"mycz3.pcx", "tlo1.pcx", false},        {"mycz6.pcx", "tlo1.pcx", false},
+      {"piec.pcx", "tlo.pcx", true, 295, 171},
+      {"piec1.pcx", "tlo.pcx", false, 295, 171},
+      {"blok.pcx", "tlo.pcx", false},
+      {"miotla1.pcx", "tlo.pcx", true},
+      {"miotla.pcx", "tlo.pcx", false},
+      {"BULKI1.pcx", "tlo.pcx", true},
+      {"BULKI.pcx", "tlo.pcx", false},
+      {"klijet.pcx", "tlo.pcx", false},
+      {"klijet1.pcx", "tlo.pcx", false},
+      {"klijet2.pcx", "tlo.pcx", false, -1, -1, "klijet.pcx"},
+      {"klijet3.pcx", "tlo.pcx", false, -1, -1, "klijet.pcx"},
+      {"wcia1.pcx", "tlo.pcx", false},
+      {"wcia4.pcx", "tlo.pcx", false},
+      {"wcio1.pcx", "tlo.pcx", false},
+      {"wcio4.pcx", "tlo.pcx", false},
+      {"NEW3.pcx", "tlo.pcx", false},
+      {"mych.pcx", "tlo1.pcx", true},
+      {"mych5.pcx", "tlo1.pcx", false},
+      {"mych10.pcx", "tlo1.pcx", false},
+      {"mycz.pcx", "tlo1.pcx", true},
+      {"mycz3.pcx", "tlo1.pcx", false},
+      {"mycz6.pcx", "tlo1.pcx", false},
       {"drzwi0.pcx", "tlo1.pcx", true},
   };
   for (const Case& c : cases) {
@@ -82,9 +93,9 @@ TEST_F(Pictures, PiecesLineUpWithTheirRoom) {
 
 TEST_F(Pictures, StatesDifferWhereTheyShould) {
   // Each alternative really shows something else than the room.
-  for (const char* name : {"piec1.pcx", "blok.pcx", "miotla.pcx", "BULKI.pcx", "klijet.pcx",
-                           "klijet2.pcx", "klijet3.pcx", "wcia1.pcx", "wcio4.pcx", "mych5.pcx",
-                           "mycz6.pcx"}) {
+  for (const char* name :
+       {"piec1.pcx", "blok.pcx", "miotla.pcx", "BULKI.pcx", "klijet.pcx", "klijet2.pcx",
+        "klijet3.pcx", "wcia1.pcx", "wcio4.pcx", "mych5.pcx", "mycz6.pcx"}) {
     const auto [x, y] = name == std::string("piec1.pcx") ? std::pair{295, 171} : At(name);
     const std::string room = name[0] == 'm' && name[1] == 'y' ? "tlo1.pcx" : "tlo.pcx";
     EXPECT_GT(Mismatches(Get(name), x, y, Get(room), false), 50) << name;

@@ -31,6 +31,7 @@ class Keyboard {
 
   // A key goes down at the given tick (ticks since program start): it is queued
   // unless the queue is full (then dropped, as a PC does) and counts as a key press.
+  // The held key going down again (a host's own repeat) is ignored.
   void KeyDown(KeyCode key, uint64_t tick);
   void KeyUp(uint8_t scan);
   // Called once per new tick: generates the repeats of the held key.
@@ -43,6 +44,8 @@ class Keyboard {
   uint64_t presses() const;
 
  private:
+  void Press(KeyCode key);
+
   KeyCode queue_[kCapacity] = {};
   int head_ = 0;
   int count_ = 0;

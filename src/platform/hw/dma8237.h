@@ -39,6 +39,7 @@ class Dma8237 : public PortDevice {
   dos::Memory& memory_;
   Channel ch_[4];
   bool flip_flop_ = false;
+  uint8_t status_tc_ = 0;  // terminal-count bits of the status register, cleared on read
 };
 
 }  // namespace hw

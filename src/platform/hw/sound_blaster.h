@@ -21,7 +21,11 @@ class SoundBlaster : public PortDevice {
   SoundBlaster(uint16_t base_port, int dma_channel, Dma8237& dma, host::AudioOut& out,
                platform::Trace& trace);
   ~SoundBlaster() override;
-  // Claims base+04h, base+05h, base+0Ch (and the rest of its 16 ports).
+  SoundBlaster(const SoundBlaster&) = delete;
+  SoundBlaster& operator=(const SoundBlaster&) = delete;
+  // Claims base+04h, base+05h, base+0Ch (and the rest of its 16 ports). A base port
+  // below 10h is no card: its ports would lie on the DMA controller's, so none are
+  // claimed.
   void Attach(PortBus& bus);
 
   uint8_t In(uint16_t port) override;

@@ -95,42 +95,42 @@ enum class Mode { M640x480, M320x200 };
 enum class BankId { Small, Medium, Large };
 
 struct FrameRule {
-  uint32_t offset;      // byte offset in the bank (and in the file's data)
-  uint32_t room;        // bytes the block may use from there
-  int max_width = 0;    // 0: no limit beyond the room
+  uint32_t offset;    // byte offset in the bank (and in the file's data)
+  uint32_t room;      // bytes the block may use from there
+  int max_width = 0;  // 0: no limit beyond the room
   int max_height = 0;
-  std::string what;     // what the frame shows
+  std::string what;  // what the frame shows
 };
 
 struct Entry {
-  std::string name;     // as the game names it: "dane/tlo.pcx"
+  std::string name;  // as the game names it: "dane/tlo.pcx"
   Kind kind;
-  std::string what;     // what it shows or sounds like
+  std::string what;  // what it shows or sounds like
   // Pictures.
   Mode mode = Mode::M640x480;
-  int x = 0, y = 0;     // where the game shows it
+  int x = 0, y = 0;                   // where the game shows it
   int max_width = 0, max_height = 0;  // 0: up to the screen's edge from (x, y)
   // The pulsing colours (252-255) the picture paints, in order from the top of the
   // picture down; every other picture and every sprite leaves 252-255 unused.
   std::vector<uint8_t> pulsed;
-  int pulsed_min_y = 0;               // no pulsed colour above this row of the picture
+  int pulsed_min_y = 0;  // no pulsed colour above this row of the picture
   // Memory images.
   BankId bank = BankId::Large;
   uint32_t load_offset = 0;
-  uint32_t bank_room = 0;             // bytes from load_offset to the bank's end
+  uint32_t bank_room = 0;  // bytes from load_offset to the bank's end
   std::vector<FrameRule> frames;
-  bool sprite = true;                 // colour 60 is transparent, never opaque
+  bool sprite = true;  // colour 60 is transparent, never opaque
   // Clips.
-  int rate_hz = 0;                    // the (lowest) rate the game plays it at
+  int rate_hz = 0;  // the (lowest) rate the game plays it at
   // Generates the file's bytes.
   std::function<std::vector<uint8_t>()> make;
 };
 
 // Each group adds its entries; the manifest is their union.
-void AddPictureEntries(std::vector<Entry>& out);   // rooms, screens, sequences, films
-void AddSpriteEntries(std::vector<Entry>& out);    // memory images: hero, creatures, objects
-void AddSoundEntries(std::vector<Entry>& out);     // every clip and the music
-void AddFilmEntries(std::vector<Entry>& out);      // picture sequences, in play order
+void AddPictureEntries(std::vector<Entry>& out);  // rooms, screens
+void AddSpriteEntries(std::vector<Entry>& out);   // memory images: hero, creatures, objects
+void AddSoundEntries(std::vector<Entry>& out);    // every clip and the music
+void AddFilmEntries(std::vector<Entry>& out);     // picture sequences, in play order
 std::vector<Entry> Manifest();
 
 }  // namespace assets

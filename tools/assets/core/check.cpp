@@ -13,12 +13,11 @@ namespace {
 
 constexpr int kFirstPulsed = 252;
 
-int Word(const std::vector<uint8_t>& bytes, size_t at) {
-  return bytes[at] | (bytes[at + 1] << 8);
-}
+int Word(const std::vector<uint8_t>& bytes, size_t at) { return bytes[at] | (bytes[at + 1] << 8); }
 
 uint32_t Dword(const std::vector<uint8_t>& bytes, size_t at) {
-  return static_cast<uint32_t>(Word(bytes, at)) | (static_cast<uint32_t>(Word(bytes, at + 2)) << 16);
+  return static_cast<uint32_t>(Word(bytes, at)) |
+         (static_cast<uint32_t>(Word(bytes, at + 2)) << 16);
 }
 
 std::string Size(int w, int h) { return std::to_string(w) + "x" + std::to_string(h); }
@@ -104,8 +103,8 @@ void CheckMemoryImage(const Entry& entry, const std::vector<uint8_t>& bytes,
   }
   for (size_t i = 0; i < entry.frames.size(); ++i) {
     const FrameRule& rule = entry.frames[i];
-    const std::string where = entry.name + " frame " + std::to_string(i) + " at " +
-                              std::to_string(rule.offset);
+    const std::string where =
+        entry.name + " frame " + std::to_string(i) + " at " + std::to_string(rule.offset);
     auto image = ImageBlockAt(*data, rule.offset);
     if (!image) {
       problems.push_back(where + ": no image block there");
@@ -183,7 +182,8 @@ std::vector<std::string> CheckDirectory(const std::string& dir,
       problems.push_back(entry.name + ": missing");
       continue;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     for (std::string& problem : CheckFile(entry, bytes)) problems.push_back(std::move(problem));
   }
   return problems;

@@ -1,5 +1,5 @@
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 
 #include "core/assets.h"
 

@@ -1,8 +1,8 @@
-#include <cstddef>
 #include <cairo.h>
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <unordered_map>
 
 #include "core/assets.h"
@@ -15,13 +15,9 @@ struct Lab {
   float l, a, b;
 };
 
-float Linear(float c) {
-  return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
-}
+float Linear(float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); }
 
-float LabF(float t) {
-  return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116.0f;
-}
+float LabF(float t) { return t > 0.008856f ? std::cbrt(t) : 7.787f * t + 16.0f / 116.0f; }
 
 Lab ToLab(uint32_t rgb) {
   const float r = Linear(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f);
@@ -103,7 +99,8 @@ Image Quantize(const Canvas& canvas, const QuantizeOptions& options) {
   image.height = canvas.height();
   image.pixels.resize(static_cast<size_t>(image.width) * image.height);
   for (int y = 0; y < image.height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < image.width; ++x) {
       const uint32_t argb = row[x];  // premultiplied
       const uint32_t alpha = argb >> 24;

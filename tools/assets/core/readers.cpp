@@ -4,9 +4,7 @@ namespace assets {
 
 namespace {
 
-int Word(const std::vector<uint8_t>& bytes, size_t at) {
-  return bytes[at] | (bytes[at + 1] << 8);
-}
+int Word(const std::vector<uint8_t>& bytes, size_t at) { return bytes[at] | (bytes[at + 1] << 8); }
 
 }  // namespace
 
@@ -71,7 +69,8 @@ std::optional<std::vector<uint8_t>> MemoryImageData(const std::vector<uint8_t>& 
     *error = "data shorter than the header's length";
     return std::nullopt;
   }
-  return std::vector<uint8_t>(bytes.begin() + 7, bytes.begin() + 7 + static_cast<std::ptrdiff_t>(length));
+  return std::vector<uint8_t>(bytes.begin() + 7,
+                              bytes.begin() + 7 + static_cast<std::ptrdiff_t>(length));
 }
 
 std::optional<Image> ImageBlockAt(const std::vector<uint8_t>& data, uint32_t offset) {
@@ -81,7 +80,8 @@ std::optional<Image> ImageBlockAt(const std::vector<uint8_t>& data, uint32_t off
   image.height = Word(data, offset + 2) + 1;
   const size_t size = static_cast<size_t>(image.width) * image.height;
   if (offset + 4 + size > data.size()) return std::nullopt;
-  image.pixels.assign(data.begin() + offset + 4, data.begin() + static_cast<std::ptrdiff_t>(offset + 4 + size));
+  image.pixels.assign(data.begin() + offset + 4,
+                      data.begin() + static_cast<std::ptrdiff_t>(offset + 4 + size));
   return image;
 }
 

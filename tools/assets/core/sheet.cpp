@@ -1,10 +1,10 @@
 #include "core/sheet.h"
 
-#include <cstddef>
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "core/readers.h"
 
@@ -58,8 +58,8 @@ std::vector<Item> Items(const std::vector<Entry>& manifest,
       if (!data) continue;
       for (size_t f = 0; f < entry.frames.size(); ++f) {
         if (auto image = ImageBlockAt(*data, entry.frames[f].offset)) {
-          items.push_back({entry.name + " @" + std::to_string(entry.frames[f].offset), *image,
-                           entry.sprite});
+          items.push_back(
+              {entry.name + " @" + std::to_string(entry.frames[f].offset), *image, entry.sprite});
         }
       }
     }

@@ -11,21 +11,26 @@ namespace assets {
 namespace {
 
 // The mouse at its hole: `out` 0 (hidden) .. 1 (all the way out), or stunned.
-Image MouseAt(int x, int y, int w, int h, double hole_x, double hole_y, double out,
-              bool stunned, double scale) {
-  return Crop(Render(640, 480, [&](cairo_t* cr) {
-    DrawBackRoom(cr, {});
-    if (out <= 0 && !stunned) return;
-    cairo_save(cr);
-    if (!stunned && out < 0.5) {
-      // Still half in the hole: only what has come out of it shows.
-      cairo_rectangle(cr, hole_x, hole_y - 40, 200, 80);
-      cairo_clip(cr);
-    }
-    const double mx = stunned ? hole_x + 34 * scale : hole_x - 30 * scale + out * 64 * scale;
-    Mouse(cr, mx, hole_y + (stunned ? 2 : -10) * scale, scale, stunned, false);
-    cairo_restore(cr);
-  }, Dithered(6)), x, y, w, h);
+Image MouseAt(int x, int y, int w, int h, double hole_x, double hole_y, double out, bool stunned,
+              double scale) {
+  return Crop(Render(
+                  640, 480,
+                  [&](cairo_t* cr) {
+                    DrawBackRoom(cr, {});
+                    if (out <= 0 && !stunned) return;
+                    cairo_save(cr);
+                    if (!stunned && out < 0.5) {
+                      // Still half in the hole: only what has come out of it shows.
+                      cairo_rectangle(cr, hole_x, hole_y - 40, 200, 80);
+                      cairo_clip(cr);
+                    }
+                    const double mx =
+                        stunned ? hole_x + 34 * scale : hole_x - 30 * scale + out * 64 * scale;
+                    Mouse(cr, mx, hole_y + (stunned ? 2 : -10) * scale, scale, stunned, false);
+                    cairo_restore(cr);
+                  },
+                  Dithered(6)),
+              x, y, w, h);
 }
 
 }  // namespace

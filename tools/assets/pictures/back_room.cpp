@@ -1,6 +1,7 @@
 #include "pictures/back_room.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "pictures/paint.h"
 
@@ -218,8 +219,34 @@ void Stores(cairo_t* cr) {
     cairo_curve_to(cr, x + 14, 236, x + 26, 236, x + 28, 244);
     cairo_curve_to(cr, x + 42, 252, x + 46, 276, x + 38, 300);
     cairo_close_path(cr);
-    InkRamp(cr, x - 8, 240, x + 46, 300, {52, 46, 36, 28});
-    FillOutline(cr, 12, 1.5);
+    InkRamp(cr, x - 8, 240, x + 46, 300, {44, 38, 30, 22});
+    FillOutline(cr, 8, 1.5);
+    Ink(cr, 16);
+    cairo_set_line_width(cr, 1);
+    cairo_move_to(cr, x + 8, 246);
+    cairo_curve_to(cr, x + 14, 250, x + 24, 250, x + 30, 246);
+    cairo_stroke(cr);
+  }
+  OutlinedText(cr, "MĄKA", "DejaVu Sans Bold 8", 554, 266, 26, 40);
+}
+
+void Plaster(cairo_t* cr) {
+  // Where the plaster has fallen off, the bricks show.
+  for (auto [x, y, w, h] :
+       {std::tuple{30.0, 70.0, 58.0, 36.0}, std::tuple{470.0, 190.0, 50.0, 18.0},
+        std::tuple{280.0, 40.0, 40.0, 27.0}}) {
+    cairo_save(cr);
+    cairo_move_to(cr, x + 6, y);
+    cairo_line_to(cr, x + w, y + 4);
+    cairo_line_to(cr, x + w - 8, y + h);
+    cairo_line_to(cr, x, y + h - 5);
+    cairo_close_path(cr);
+    cairo_clip_preserve(cr);
+    Bricks(cr, x, y, w, h, 18, 9, static_cast<int>(x));
+    cairo_restore(cr);
+    Ink(cr, 62);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
   }
 }
 
@@ -259,6 +286,7 @@ void Front(cairo_t* cr) {
 
 void DrawBackRoom(cairo_t* cr, const BackRoomState& state) {
   Wall(cr);
+  Plaster(cr);
   Floor(cr);
   Door(cr);
   BackHole(cr);
@@ -269,7 +297,8 @@ void DrawBackRoom(cairo_t* cr, const BackRoomState& state) {
 }
 
 Image RenderBackRoom(const BackRoomState& state) {
-  return Render(640, 480, [&](cairo_t* cr) { DrawBackRoom(cr, state); }, Dithered(6));
+  return Render(
+      640, 480, [&](cairo_t* cr) { DrawBackRoom(cr, state); }, Dithered(6));
 }
 
 }  // namespace assets

@@ -9,13 +9,13 @@
 namespace assets {
 
 struct BakeryState {
-  int fire = 0;            // 0, 1: the two flicker states of the oven fire
-  bool block = false;      // boards across the passage
-  bool broom = true;       // the broom stands in its corner
-  bool rolls = true;       // the basket is full
-  int customer = -1;       // -1 none; 0 arriving, 1 gone, 2 talking, 3 paying
-  int spill = 0;           // 1-4: the flour sack's fall (empty-handed return)
-  int bucket = 0;          // 1-4: the bucket's fall (return with the broom)
+  int fire = 0;        // 0, 1: the two flicker states of the oven fire
+  bool block = false;  // boards across the passage
+  bool broom = true;   // the broom stands in its corner
+  bool rolls = true;   // the basket is full
+  int customer = -1;   // -1 none; 0 arriving, 1 gone, 2 talking, 3 paying
+  int spill = 0;       // 1-4: the flour sack's fall (empty-handed return)
+  int bucket = 0;      // 1-4: the bucket's fall (return with the broom)
 };
 
 // The whole room in one state.

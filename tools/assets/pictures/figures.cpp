@@ -160,8 +160,8 @@ void Mouse(cairo_t* cr, double x, double y, double scale, bool stunned, bool fac
   cairo_restore(cr);
   if (stunned) {
     for (int k = 0; k < 3; ++k) {
-      Star(cr, x - 10 * scale + k * 12 * scale, y - 20 * scale - (k % 2) * 5 * scale,
-           4.5 * scale, 101, 110);
+      Star(cr, x - 10 * scale + k * 12 * scale, y - 20 * scale - (k % 2) * 5 * scale, 4.5 * scale,
+           101, 110);
     }
   }
 }

@@ -18,8 +18,8 @@ void Board(cairo_t* cr, double top, double height) {
   cairo_save(cr);
   cairo_clip(cr);
   // Darken towards the edges, like lamplight on the middle.
-  cairo_pattern_t* shade = cairo_pattern_create_radial(320, top + height * 0.45, 80, 320,
-                                                       top + height * 0.45, 420);
+  cairo_pattern_t* shade =
+      cairo_pattern_create_radial(320, top + height * 0.45, 80, 320, top + height * 0.45, 420);
   cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0);
   cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0.55);
   cairo_set_source(cr, shade);
@@ -135,21 +135,27 @@ void SettingsBoard(cairo_t* cr) {
 }  // namespace
 
 Image TitleMenu() {
-  Image image = Render(640, 480, [](cairo_t* cr) {
-    Title(cr);
-    Board(cr, kMenuTop, 480 - kMenuTop);
-    ItemOutlines(cr, MainItems());
-    RollRow(cr, 455);
-  }, Dithered(8));
+  Image image = Render(
+      640, 480,
+      [](cairo_t* cr) {
+        Title(cr);
+        Board(cr, kMenuTop, 480 - kMenuTop);
+        ItemOutlines(cr, MainItems());
+        RollRow(cr, 455);
+      },
+      Dithered(8));
   StampItems(image, MainItems(), 0);
   return image;
 }
 
 Image SettingsMenu() {
-  Image image = Render(640, 480 - kMenuTop, [](cairo_t* cr) {
-    cairo_translate(cr, 0, -kMenuTop);
-    SettingsBoard(cr);
-  }, Dithered(8));
+  Image image = Render(
+      640, 480 - kMenuTop,
+      [](cairo_t* cr) {
+        cairo_translate(cr, 0, -kMenuTop);
+        SettingsBoard(cr);
+      },
+      Dithered(8));
   StampItems(image, SettingsItems(), -kMenuTop);
   return image;
 }

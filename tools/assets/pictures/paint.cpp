@@ -160,8 +160,8 @@ void Roll(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_pattern_t* pattern =
       cairo_pattern_create_radial(cx - rx * 0.35, cy - ry * 0.4, 0, cx, cy, std::max(rx, ry) * 1.1);
   double r, g, b;
-  for (auto [stop, index] : {std::pair{0.0, 112}, std::pair{0.35, 120}, std::pair{0.75, 96},
-                             std::pair{1.0, 76}}) {
+  for (auto [stop, index] :
+       {std::pair{0.0, 112}, std::pair{0.35, 120}, std::pair{0.75, 96}, std::pair{1.0, 76}}) {
     Rgb(index, &r, &g, &b);
     cairo_pattern_add_color_stop_rgb(pattern, stop, r, g, b);
   }
@@ -237,7 +237,8 @@ void Stamp(Image& image, const Canvas& mask, uint8_t index) {
   const unsigned char* data = cairo_image_surface_get_data(mask.surface());
   const int stride = cairo_image_surface_get_stride(mask.surface());
   for (int y = 0; y < image.height && y < mask.height(); ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < image.width && x < mask.width(); ++x) {
       if ((row[x] >> 24) >= 128) image.at(x, y) = index;
     }

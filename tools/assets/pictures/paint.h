@@ -30,8 +30,8 @@ void FillOutline(cairo_t* cr, int outline, double width = 1.5);
 double Hash(int x, int y, int seed);
 
 // Little strokes of colour scattered over a rectangle (grain, flour, plaster).
-void Speckle(cairo_t* cr, double x, double y, double w, double h, int index, int count,
-             int seed, double size = 1.0, double alpha = 1.0);
+void Speckle(cairo_t* cr, double x, double y, double w, double h, int index, int count, int seed,
+             double size = 1.0, double alpha = 1.0);
 
 // A brick wall: rows of bricks with mortar joints, lit from the top left.
 void Bricks(cairo_t* cr, double x, double y, double w, double h, double brick_w, double brick_h,

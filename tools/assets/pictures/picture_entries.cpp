@@ -34,10 +34,10 @@ std::function<Image()> BakeryPiece(BakeryState state, int x, int y, int w, int h
 }
 
 void AddBakery(std::vector<Entry>& out) {
-  out.push_back(Pcx("tlo.pcx", "the bakery: oven, basket, passage, broom corner, window",
-                    0, 0, 640, 480, BakeryPiece({}, 0, 0, 640, 480)));
-  out.push_back(Pcx("piec.pcx", "oven mouth, first fire state (top-left 96x59 is used)", 0, 0,
-                    0, 0, BakeryPiece({.fire = 0}, 295, 171, 96, 59)));
+  out.push_back(Pcx("tlo.pcx", "the bakery: oven, basket, passage, broom corner, window", 0, 0, 640,
+                    480, BakeryPiece({}, 0, 0, 640, 480)));
+  out.push_back(Pcx("piec.pcx", "oven mouth, first fire state (top-left 96x59 is used)", 0, 0, 0, 0,
+                    BakeryPiece({.fire = 0}, 295, 171, 96, 59)));
   out.push_back(Pcx("piec1.pcx", "oven mouth, second fire state", 0, 0, 0, 0,
                     BakeryPiece({.fire = 1}, 295, 171, 96, 59)));
   out.push_back(Pcx("blok.pcx", "boards and a barrel across the passage", 214, 185, 0, 0,
@@ -46,8 +46,8 @@ void AddBakery(std::vector<Entry>& out) {
                     BakeryPiece({}, 176, 368, 72, 96)));
   out.push_back(Pcx("miotla.pcx", "broom corner without the broom", 176, 368, 0, 0,
                     BakeryPiece({.broom = false}, 176, 368, 72, 96)));
-  Entry full = Pcx("BULKI1.pcx", "the basket full of rolls", 402, 0, 0, 0,
-                   BakeryPiece({}, 402, 0, 134, 66));
+  Entry full =
+      Pcx("BULKI1.pcx", "the basket full of rolls", 402, 0, 0, 0, BakeryPiece({}, 402, 0, 134, 66));
   out.push_back(full);
   Entry empty = Pcx("BULKI.pcx", "the empty basket with its hint in colour 255", 402, 0, 0, 0,
                     BakeryPiece({.rolls = false}, 402, 0, 134, 66, true));
@@ -63,8 +63,8 @@ void AddBakery(std::vector<Entry>& out) {
                     BakeryPiece({.customer = 1}, 586, 146, 54, 160)));
   for (int k = 1; k <= 4; ++k) {
     out.push_back(Pcx("wcia" + std::to_string(k) + ".pcx",
-                      "a flour sack tips over and spills, stage " + std::to_string(k), 433, 248,
-                      0, 0, BakeryPiece({.spill = k}, 433, 248, 110, 88)));
+                      "a flour sack tips over and spills, stage " + std::to_string(k), 433, 248, 0,
+                      0, BakeryPiece({.spill = k}, 433, 248, 110, 88)));
   }
   for (int k = 1; k <= 4; ++k) {
     out.push_back(Pcx("wcio" + std::to_string(k) + ".pcx",
@@ -74,26 +74,26 @@ void AddBakery(std::vector<Entry>& out) {
 }
 
 void AddScreens(std::vector<Entry>& out) {
-  out.push_back(Pcx("reklama1.pcx", "opening advertisement of the bakery", 0, 0, 640, 480,
-                    OpeningAdvert));
-  Entry menu = Pcx("pocz.pcx", "title and main menu: Graj, Ustawienia, Instrukcja, Wyjście",
-                   0, 0, 640, 480, TitleMenu);
+  out.push_back(
+      Pcx("reklama1.pcx", "opening advertisement of the bakery", 0, 0, 640, 480, OpeningAdvert));
+  Entry menu = Pcx("pocz.pcx", "title and main menu: Graj, Ustawienia, Instrukcja, Wyjście", 0, 0,
+                   640, 480, TitleMenu);
   menu.pulsed = {255, 254, 253, 252};
   menu.pulsed_min_y = kMenuTop;
   out.push_back(menu);
-  Entry settings = Pcx("pocz1.pcx",
-                       "settings: Efekty dźwiękowe, Muzyka, Głośność, Powrót, mark sockets",
-                       0, kMenuTop, 640, 480 - kMenuTop, SettingsMenu);
+  Entry settings =
+      Pcx("pocz1.pcx", "settings: Efekty dźwiękowe, Muzyka, Głośność, Powrót, mark sockets", 0,
+          kMenuTop, 640, 480 - kMenuTop, SettingsMenu);
   settings.pulsed = {255, 254, 253, 252};
   out.push_back(settings);
-  out.push_back(Pcx("ins.pcx", "instructions: goal, keys, mouse, hints", 0, 0, 640, 480,
-                    Instructions));
-  out.push_back(Pcx("kuczy.pcx", "the baker holds up the key between the stunned mice", 0, 0,
-                    640, 480, KeyFound));
-  out.push_back(Pcx("reklama.pcx", "closing advertisement (message in the top-left 320x200)",
-                    0, 0, 640, 480, ClosingAdvert));
-  out.push_back(Pcx("reklama2.pcx", "farewell picture (message in the top-left 320x200)", 0,
-                    0, 640, 480, FarewellAdvert));
+  out.push_back(
+      Pcx("ins.pcx", "instructions: goal, keys, mouse, hints", 0, 0, 640, 480, Instructions));
+  out.push_back(Pcx("kuczy.pcx", "the baker holds up the key between the stunned mice", 0, 0, 640,
+                    480, KeyFound));
+  out.push_back(Pcx("reklama.pcx", "closing advertisement (message in the top-left 320x200)", 0, 0,
+                    640, 480, ClosingAdvert));
+  out.push_back(Pcx("reklama2.pcx", "farewell picture (message in the top-left 320x200)", 0, 0, 640,
+                    480, FarewellAdvert));
 }
 
 }  // namespace
@@ -101,8 +101,8 @@ void AddScreens(std::vector<Entry>& out) {
 void AddPictureEntries(std::vector<Entry>& out) {
   AddScreens(out);
   AddBakery(out);
-  out.push_back(Pcx("tlo1.pcx", "the back room: storeroom door, mouse holes, cake, passage", 0,
-                    0, 640, 480, [] { return RenderBackRoom({}); }));
+  out.push_back(Pcx("tlo1.pcx", "the back room: storeroom door, mouse holes, cake, passage", 0, 0,
+                    640, 480, [] { return RenderBackRoom({}); }));
 }
 
 }  // namespace assets

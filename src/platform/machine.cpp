@@ -1,0 +1,237 @@
+#include "platform/machine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <vector>
+
+#include "platform/blaster.h"
+#include "platform/dos/files.h"
+#include "platform/dos/keyboard.h"
+#include "platform/dos/memory.h"
+#include "platform/dos/timer.h"
+#include "platform/host/host.h"
+#include "platform/hw/dma8237.h"
+#include "platform/hw/port_bus.h"
+#include "platform/hw/sound_blaster.h"
+#include "platform/kit/kit.h"
+#include "platform/screenshot.h"
+#include "platform/script.h"
+#include "platform/stop.h"
+#include "platform/trace.h"
+
+namespace platform {
+namespace {
+
+// Host events are pumped at every new tick and after this many polls in between:
+// often enough for a prompt key in the window, rarely enough to cost nothing.
+constexpr int kPumpPolls = 64;
+constexpr const char* kDefaultBlaster = "A220 I5 D1 T4";
+constexpr const char* kVersion = "1.0";
+
+uint32_t TicksOfSeconds(double seconds) {
+  return static_cast<uint32_t>(std::llround(seconds / dos::kSecondsPerTick) % dos::kTicksPerDay);
+}
+
+// Seconds since local midnight now, for the window host's timer.
+double LocalSecondsSinceMidnight() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const auto whole = std::chrono::system_clock::from_time_t(t);
+  const double fraction = std::chrono::duration<double>(now - whole).count();
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + std::clamp(fraction, 0.0, 0.999);
+}
+
+uint64_t SeedFromClock() {
+  const auto ns = std::chrono::system_clock::now().time_since_epoch().count();
+  // 32 bits, so that the trace's number gives it back exactly for --seed.
+  return static_cast<uint64_t>(ns ^ (ns >> 32)) & 0xFFFFFFFFu;
+}
+
+std::string BlasterOf(const Options& options) {
+  if (options.no_sound) return "";
+  const char* env = std::getenv("BLASTER");
+  return env != nullptr ? env : kDefaultBlaster;
+}
+
+}  // namespace
+
+struct Machine::Impl {
+  Impl(const Options& o, host::Host& h)
+      : options(o),
+        host(h),
+        files(o.dir),
+        dma(memory),
+        kit(memory, files, trace),
+        blaster(BlasterOf(o)),
+        seed(o.seed ? *o.seed : SeedFromClock()),
+        start_seconds(o.headless ? o.start_time : LocalSecondsSinceMidnight()),
+        start_ticks(TicksOfSeconds(start_seconds)),
+        tick(h.Ticks()) {
+    if (o.trace) trace.Open(*o.trace);
+    trace.SetTickSource([this] { return tick; });
+    if (o.script) script = LoadScript(*o.script);
+    shots = o.shots;
+    std::stable_sort(shots.begin(), shots.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    trace.Emit("start", {{"seed", seed}, {"start_time", start_seconds}, {"version", kVersion}});
+
+    dma.Attach(ports);
+    if (const auto card_at = ParseBlaster(blaster)) {
+      card = std::make_unique<hw::SoundBlaster>(card_at->base_port, card_at->dma_channel, dma, host.audio(), trace);
+      card->Attach(ports);
+    }
+    kit.SetMouseDriver(!o.no_mouse);
+  }
+
+  // One poll's housekeeping. `changed`: the caller itself changed something (took a
+  // key), which also counts against idling.
+  void Poll(bool changed) {
+    const uint64_t now = host.Ticks();
+    if (now != tick || first_round) {
+      first_round = false;
+      NewTick(now);
+      changed = true;
+    } else if (++polls_since_round >= kPumpPolls) {
+      changed |= Round();
+    }
+    if (keyboard.presses() != seen_presses) {
+      seen_presses = keyboard.presses();
+      changed = true;
+    }
+    if (changed) {
+      idle_polls = 0;
+    } else if (++idle_polls >= options.polls_per_tick) {
+      idle_polls = 0;
+      if (card) card->Advance(host.Seconds());  // fed before the host sleeps
+      host.IdleUntilNextTick();
+      polls_since_round = kPumpPolls;  // the idle may have ended on an input event
+    }
+  }
+
+  // Host input, sound and presenting. True when input arrived.
+  bool Round() {
+    polls_since_round = 0;
+    events.clear();
+    host.PollEvents(events);
+    bool input = false;
+    for (const auto& e : events) input |= Apply(e);
+    if (card) card->Advance(host.Seconds());
+    if (kit.TakeChanged()) present_pending = true;
+    if (present_pending && host.PresentDue()) {
+      host.Present(kit.ShownFrame());
+      present_pending = false;
+    }
+    return input;
+  }
+
+  void NewTick(uint64_t now) {
+    tick = now;
+    Round();
+    if (script) {
+      while (next_event < script->events.size() && script->events[next_event].tick <= now) {
+        Apply(script->events[next_event++].event);
+      }
+    }
+    keyboard.OnTick(now);
+    kit.OnTick();
+    while (next_shot < shots.size() && shots[next_shot].first < now) {
+      WriteScreenshot(kit.ShownFrame(), shots[next_shot++].second);
+    }
+    if (options.max_ticks && now >= *options.max_ticks) throw Stop{3, "max ticks"};
+    if (script && next_event == script->events.size() && now >= script->last_tick() + options.tail_ticks) {
+      throw Stop{3, "script exhausted"};
+    }
+  }
+
+  // True for input the game can see (keys, mouse).
+  bool Apply(const host::InputEvent& e) {
+    using Kind = host::InputEvent::Kind;
+    switch (e.kind) {
+      case Kind::KeyDown: keyboard.KeyDown(e.key, tick); return true;
+      case Kind::KeyUp: keyboard.KeyUp(e.key.scan); return false;
+      case Kind::MouseMotion: kit.MouseMotion(e.dx, e.dy); return true;
+      case Kind::MouseButton: kit.MouseButton(e.button, e.down); return true;
+      case Kind::Quit: throw Stop{0, "window closed"};
+    }
+    return false;
+  }
+
+  Options options;
+  host::Host& host;
+  // The trace first: everything below may write to it until it is gone.
+  Trace trace;
+  dos::Memory memory;
+  dos::Files files;
+  dos::Keyboard keyboard;
+  hw::PortBus ports;
+  hw::Dma8237 dma;
+  kit::Kit kit;
+  std::unique_ptr<hw::SoundBlaster> card;
+  std::string blaster;
+  uint64_t seed;
+  double start_seconds;
+  uint32_t start_ticks;
+
+  std::optional<Script> script;
+  size_t next_event = 0;
+  std::vector<std::pair<uint64_t, std::filesystem::path>> shots;
+  size_t next_shot = 0;
+
+  uint64_t tick;
+  bool first_round = true;
+  int idle_polls = 0;
+  int polls_since_round = 0;
+  uint64_t seen_presses = 0;
+  bool present_pending = false;
+  std::vector<host::InputEvent> events;
+};
+
+Machine::Machine(const Options& options, host::Host& host) : impl_(std::make_unique<Impl>(options, host)) {}
+Machine::~Machine() = default;
+
+float Machine::Timer() {
+  impl_->Poll(false);
+  return dos::TimerSeconds(static_cast<uint32_t>((impl_->start_ticks + impl_->tick) % dos::kTicksPerDay));
+}
+
+std::string Machine::PollKey() {
+  impl_->Poll(false);
+  const auto key = impl_->keyboard.Take();
+  if (!key) return "";
+  impl_->idle_polls = 0;
+  impl_->trace.Emit("key", {{"ascii", key->ascii}, {"scan", key->scan}});
+  if (key->ascii != 0) return std::string(1, static_cast<char>(key->ascii));
+  return std::string{'\0', static_cast<char>(key->scan)};
+}
+
+void Machine::WaitForKey() {
+  const uint64_t before = impl_->keyboard.presses();
+  while (impl_->keyboard.presses() == before) impl_->Poll(false);
+}
+
+std::string Machine::GetEnv(std::string_view name) const {
+  if (name == "BLASTER") return impl_->blaster;
+  return "";
+}
+
+void Machine::Print(std::string_view message) {
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+  impl_->trace.Emit("message", {{"s", message}});
+}
+
+dos::Files& Machine::files() { return impl_->files; }
+dos::Memory& Machine::memory() { return impl_->memory; }
+hw::PortBus& Machine::ports() { return impl_->ports; }
+kit::Kit& Machine::kit() { return impl_->kit; }
+Trace& Machine::trace() { return impl_->trace; }
+const Options& Machine::options() const { return impl_->options; }
+uint64_t Machine::seed() const { return impl_->seed; }
+uint64_t Machine::ticks() const { return impl_->tick; }
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+#include "platform/options.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "platform/stop.h"
+
+namespace platform {
+namespace {
+
+uint64_t ParseCount(std::string_view option, std::string_view text) {
+  uint64_t v = 0;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) {
+    throw UsageError(std::string(option) + ": expected a whole number, found '" + std::string(text) + "'");
+  }
+  return v;
+}
+
+double ParseSeconds(std::string_view option, std::string_view text) {
+  double v = 0;
+  const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || !(v >= 0) ||
+      !(v < 86400)) {
+    throw UsageError(std::string(option) + ": expected seconds since midnight (0 to 86399), found '" +
+                     std::string(text) + "'");
+  }
+  return v;
+}
+
+std::pair<uint64_t, std::filesystem::path> ParseShot(std::string_view text) {
+  const size_t colon = text.find(':');
+  if (colon == std::string_view::npos || colon + 1 == text.size()) {
+    throw UsageError("--shot: expected TICK:FILE.png, found '" + std::string(text) + "'");
+  }
+  return {ParseCount("--shot", text.substr(0, colon)), std::filesystem::path(std::string(text.substr(colon + 1)))};
+}
+
+}  // namespace
+
+Options ParseOptions(int argc, const char* const* argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    std::string_view name = arg;
+    std::optional<std::string_view> inline_value;
+    if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      name = arg.substr(0, eq);
+      inline_value = arg.substr(eq + 1);
+    }
+    // The option's value: after '=' or the next argument.
+    auto value = [&]() -> std::string_view {
+      if (inline_value) return *inline_value;
+      if (i + 1 >= argc) throw UsageError(std::string(name) + ": missing value");
+      return argv[++i];
+    };
+    auto flag = [&](bool& field) {
+      if (inline_value) throw UsageError(std::string(name) + ": takes no value");
+      field = true;
+    };
+
+    if (name == "--headless") flag(o.headless);
+    else if (name == "--trace-state") flag(o.trace_state);
+    else if (name == "--no-sound") flag(o.no_sound);
+    else if (name == "--no-mouse") flag(o.no_mouse);
+    else if (name == "--fullscreen") flag(o.fullscreen);
+    else if (name == "--help" || name == "-h") flag(o.show_help);
+    else if (name == "--version") flag(o.show_version);
+    else if (name == "--script") o.script = std::string(value());
+    else if (name == "--trace") o.trace = std::string(value());
+    else if (name == "--wav") o.wav = std::string(value());
+    else if (name == "--dir") o.dir = std::string(value());
+    else if (name == "--seed") o.seed = ParseCount(name, value());
+    else if (name == "--start-time") o.start_time = ParseSeconds(name, value());
+    else if (name == "--max-ticks") o.max_ticks = ParseCount(name, value());
+    else if (name == "--tail-ticks") o.tail_ticks = ParseCount(name, value());
+    else if (name == "--shot") o.shots.push_back(ParseShot(value()));
+    else if (name == "--polls-per-tick") {
+      const uint64_t p = ParseCount(name, value());
+      if (p < 1 || p > 1000000000) throw UsageError("--polls-per-tick: expected 1 to 1000000000");
+      o.polls_per_tick = static_cast<int>(p);
+    } else if (arg.starts_with("-")) {
+      throw UsageError("unknown option '" + std::string(arg) + "'");
+    } else {
+      throw UsageError("unexpected argument '" + std::string(arg) + "'");
+    }
+  }
+  return o;
+}
+
+std::string HelpText() {
+  return "Usage: piekarnia [OPTION]...\n"
+         "The baker's game on an emulated DOS PC, in a window or headless.\n"
+         "\n"
+         "  --headless             no window and no audio device; virtual time\n"
+         "  --script FILE          input events from FILE (see docs/replays.md)\n"
+         "  --trace FILE           write what the game does to FILE (JSON Lines)\n"
+         "  --trace-state          add the world state to every step event\n"
+         "  --seed N               seed of the game's random source (default: the clock)\n"
+         "  --start-time SECONDS   headless timer start, seconds since midnight (43200)\n"
+         "  --max-ticks N          stop after N ticks (status 3)\n"
+         "  --shot TICK:FILE.png   save the shown screen after TICK (repeatable)\n"
+         "  --wav FILE             headless: write the sound to FILE\n"
+         "  --dir DIR              run directory holding dane/ and dane.dan (.)\n"
+         "  --no-sound             no sound card (BLASTER is empty)\n"
+         "  --no-mouse             no mouse driver\n"
+         "  --polls-per-tick P     polls without change before idling to the next tick (500)\n"
+         "  --tail-ticks N         ticks to run after the script's last event (1000)\n"
+         "  --fullscreen           full-screen window\n"
+         "  --version              print the version and exit\n"
+         "  --help                 print this help and exit\n"
+         "\n"
+         "Exit status: 0 normal end, 1 fatal error, 2 bad command line or script,\n"
+         "3 run limit reached (--max-ticks, end of script).\n";
+}
+
+}  // namespace platform

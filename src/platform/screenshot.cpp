@@ -1,0 +1,59 @@
+#include "platform/screenshot.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/stop.h"
+
+namespace platform {
+namespace {
+
+// libpng reports its errors by longjmp: this function holds nothing with a
+// destructor and changes no local after setjmp.
+bool Encode(std::FILE* file, int width, int height, const uint8_t* rgb) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < height; ++y) png_write_row(png, rgb + static_cast<size_t>(y) * static_cast<size_t>(width) * 3);
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+void WriteScreenshot(const host::Frame& frame, const std::filesystem::path& path) {
+  std::vector<uint8_t> rgb(static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) * 3);
+  uint8_t* out = rgb.data();
+  for (int y = 0; y < frame.height; ++y) {
+    const uint8_t* row = frame.pixels + static_cast<ptrdiff_t>(y) * frame.pitch;
+    for (int x = 0; x < frame.width; ++x) {
+      const uint8_t* colour = frame.dac + 3 * row[x];
+      for (int i = 0; i < 3; ++i) *out++ = DacLevelTo8Bit(colour[i]);
+    }
+  }
+
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) throw FatalError(path.string(), "cannot create", std::strerror(errno));
+  const bool ok = Encode(file, frame.width, frame.height, rgb.data());
+  const bool closed = std::fclose(file) == 0;
+  if (!ok || !closed) {
+    std::remove(path.c_str());
+    throw FatalError(path.string(), "cannot write", ok ? std::strerror(errno) : "PNG encoding failed");
+  }
+}
+
+}  // namespace platform

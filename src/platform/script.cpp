@@ -1,0 +1,141 @@
+#include "platform/script.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/dos/keyboard.h"
+#include "platform/stop.h"
+
+namespace platform {
+namespace {
+
+// The words of one line, read left to right; errors name the line.
+class LineReader {
+ public:
+  LineReader(std::string_view line, std::string_view name, int number)
+      : line_(line), name_(name), number_(number) {}
+
+  std::string_view Word() {
+    while (at_ < line_.size() && IsBlank(line_[at_])) ++at_;
+    const size_t start = at_;
+    while (at_ < line_.size() && !IsBlank(line_[at_])) ++at_;
+    return line_.substr(start, at_ - start);
+  }
+
+  [[noreturn]] void Fail(std::string_view expected, std::string_view found) const {
+    throw UsageError(std::string(name_) + ", line " + std::to_string(number_) + ": expected " +
+                     std::string(expected) + ", found " +
+                     (found.empty() ? std::string("the end of the line") : "'" + std::string(found) + "'"));
+  }
+  [[noreturn]] void Fail(const std::string& message) const {
+    throw UsageError(std::string(name_) + ", line " + std::to_string(number_) + ": " + message);
+  }
+
+  template <typename T>
+  T Number(std::string_view expected) {
+    const std::string_view w = Word();
+    T v{};
+    const auto r = std::from_chars(w.data(), w.data() + w.size(), v);
+    if (w.empty() || r.ec != std::errc() || r.ptr != w.data() + w.size()) Fail(expected, w);
+    return v;
+  }
+
+  void End() {
+    const std::string_view w = Word();
+    if (!w.empty()) Fail("the end of the line", w);
+  }
+
+ private:
+  static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+  std::string_view line_;
+  std::string_view name_;
+  int number_;
+  size_t at_ = 0;
+};
+
+host::InputEvent KeyEvent(host::InputEvent::Kind kind, dos::KeyCode key) {
+  host::InputEvent e;
+  e.kind = kind;
+  e.key = key;
+  return e;
+}
+
+}  // namespace
+
+Script ParseScript(std::string_view text, std::string_view name) {
+  using Kind = host::InputEvent::Kind;
+  Script script;
+  int number = 0;
+  uint64_t last_tick = 0;
+  while (!text.empty()) {
+    const size_t nl = text.find('\n');
+    std::string_view line = text.substr(0, nl);
+    text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+    ++number;
+    if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    LineReader r(line, name, number);
+    {
+      LineReader probe(line, name, number);
+      if (probe.Word().empty()) continue;  // blank or comment only
+    }
+    const uint64_t tick = r.Number<uint64_t>("a tick number");
+    if (tick < last_tick) {
+      r.Fail("tick " + std::to_string(tick) + " comes before tick " + std::to_string(last_tick) +
+             " of an earlier line");
+    }
+    last_tick = tick;
+    const std::string_view verb = r.Word();
+    auto key = [&] {
+      const std::string_view w = r.Word();
+      const auto code = dos::KeyFromName(w);
+      if (!code) r.Fail("a key name", w);
+      return *code;
+    };
+    if (verb == "press") {
+      const dos::KeyCode k = key();
+      script.events.push_back({tick, KeyEvent(Kind::KeyDown, k)});
+      script.events.push_back({tick, KeyEvent(Kind::KeyUp, k)});
+    } else if (verb == "down") {
+      script.events.push_back({tick, KeyEvent(Kind::KeyDown, key())});
+    } else if (verb == "up") {
+      script.events.push_back({tick, KeyEvent(Kind::KeyUp, key())});
+    } else if (verb == "mouse") {
+      host::InputEvent e;
+      e.kind = Kind::MouseMotion;
+      e.dx = r.Number<int>("a mouse motion DX");
+      e.dy = r.Number<int>("a mouse motion DY");
+      script.events.push_back({tick, e});
+    } else if (verb == "button") {
+      host::InputEvent e;
+      e.kind = Kind::MouseButton;
+      const std::string_view which = r.Word();
+      if (which == "left") e.button = 0;
+      else if (which == "right") e.button = 1;
+      else r.Fail("left or right", which);
+      const std::string_view state = r.Word();
+      if (state == "down") e.down = true;
+      else if (state == "up") e.down = false;
+      else r.Fail("down or up", state);
+      script.events.push_back({tick, e});
+    } else {
+      r.Fail("press, down, up, mouse or button", verb);
+    }
+    r.End();
+  }
+  return script;
+}
+
+Script LoadScript(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw UsageError(path.string() + ": cannot open the script: " + std::strerror(errno));
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ParseScript(text.str(), path.string());
+}
+
+}  // namespace platform
