@@ -122,24 +122,34 @@ void Peel(cairo_t* cr, Point grip, Point blade, double half_width, int rolls) {
   const double ux = dx / length, uy = dy / length;
   // The long handle runs from behind the grip into the blade.
   Limb(cr, {grip.x - ux * 14, grip.y - uy * 14}, blade, 3.5, 62, 86);
-  // The blade: a flat board, wider than the handle, seen a little from above.
+  // The blade: a broad flat paddle, its far end rounded.
+  const double hw = half_width, len = half_width * 2.2;
   cairo_save(cr);
   cairo_translate(cr, blade.x, blade.y);
   cairo_rotate(cr, std::atan2(uy, ux));
-  cairo_move_to(cr, -half_width * 0.3, -half_width * 0.35);
-  cairo_line_to(cr, half_width * 1.2, -half_width);
-  cairo_line_to(cr, half_width * 1.5, 0);
-  cairo_line_to(cr, half_width * 1.2, half_width);
-  cairo_line_to(cr, -half_width * 0.3, half_width * 0.35);
+  cairo_move_to(cr, -2, -hw * 0.3);
+  cairo_line_to(cr, hw * 0.4, -hw);
+  cairo_line_to(cr, len - hw * 0.5, -hw);
+  cairo_curve_to(cr, len + hw * 0.2, -hw, len + hw * 0.2, hw, len - hw * 0.5, hw);
+  cairo_line_to(cr, hw * 0.4, hw);
+  cairo_line_to(cr, -2, hw * 0.3);
   cairo_close_path(cr);
-  InkRamp(cr, 0, -half_width, 0, half_width, {92, 84, 74});
-  FillOutline(cr, 62, 1.2);
+  InkRamp(cr, 0, -hw, 0, hw, {94, 86, 74});
+  FillOutline(cr, 62, 1.4);
+  Ink(cr, 70);  // the grain
+  cairo_set_line_width(cr, 0.8);
+  for (double v : {-0.45, 0.0, 0.45}) {
+    cairo_move_to(cr, hw * 0.5, v * hw);
+    cairo_line_to(cr, len - hw * 0.4, v * hw);
+  }
+  cairo_stroke(cr);
   cairo_restore(cr);
   for (int k = 0; k < rolls; ++k) {
-    const double t = 0.35 + 0.45 * k;
-    const double side = (k % 2 ? 0.4 : -0.4) * half_width;
-    Roll(cr, blade.x + ux * half_width * t - uy * side, blade.y + uy * half_width * t + ux * side - 3,
-         half_width * 0.55, half_width * 0.42);
+    const double t = 0.55 + 0.75 * (k == 1 ? 1 : 0);
+    const double side = k == 1 ? 0.0 : (k == 0 ? -0.45 : 0.45) * hw;
+    Roll(cr, blade.x + ux * hw * (k == 1 ? 1.55 : 0.75) - uy * side,
+         blade.y + uy * hw * (k == 1 ? 1.55 : 0.75) + ux * side - 3, hw * 0.55, hw * 0.42);
+    (void)t;
   }
 }
 
@@ -155,9 +165,9 @@ void Broom(cairo_t* cr, Point top, Point bristles) {
   cairo_line_to(cr, bristles.x + uy * 11, bristles.y - ux * 11);
   cairo_line_to(cr, neck.x + uy * 4, neck.y - ux * 4);
   cairo_close_path(cr);
-  InkRamp(cr, neck.x, neck.y, bristles.x, bristles.y, {104, 110, 98});
-  FillOutline(cr, 80, 1.2);
-  Ink(cr, 90);
+  InkRamp(cr, neck.x, neck.y, bristles.x, bristles.y, {100, 94, 86});
+  FillOutline(cr, 62, 1.4);
+  Ink(cr, 76);
   cairo_set_line_width(cr, 0.8);
   for (int k = -3; k <= 3; ++k) {
     cairo_move_to(cr, neck.x + uy * k, neck.y - ux * k);

@@ -53,36 +53,35 @@ void PeelPose(cairo_t* cr, int k) {
       BakerBack(cr, kFeet, 1, rest_left, rest_right);
       return;
     case 0:  // the peel leans by the oven; he reaches for it
-      Peel(cr, {392, 270}, {398, 206}, 10, 0);
+      Peel(cr, {392, 276}, {396, 222}, 12, 0);
       BakerBack(cr, kFeet, 1, rest_left, {384, 262});
       return;
     case 2:  // lifts it towards the mouth
-      Peel(cr, {334, 240}, {356, 222}, 11, 0);
+      Peel(cr, {334, 242}, {352, 222}, 13, 0);
       BakerBack(cr, kFeet, 1, {324, 244}, {340, 238});
       return;
     case 3:  // the blade at the fire
-      Peel(cr, {330, 236}, {352, 208}, 10, 0);
+      Peel(cr, {330, 238}, {342, 212}, 11, 0);
       BakerBack(cr, kFeet, 1, {322, 240}, {338, 234});
       return;
     case 4:  // deep in the oven, under the rolls
-      Peel(cr, {328, 232}, {346, 198}, 8, 0);
+      Peel(cr, {328, 234}, {336, 204}, 9, 0);
       BakerBack(cr, kFeet, 1, {320, 236}, {336, 230});
       return;
     case 6:  // coming out with the rolls, sparks flying
-      Peel(cr, {332, 236}, {352, 206}, 10, 3);
-      Sparks(cr, 372, 214, 1, 6);
+      Peel(cr, {332, 238}, {344, 210}, 11, 3);
+      Sparks(cr, 378, 214, 1, 6);
       BakerBack(cr, kFeet, 1, {322, 240}, {340, 234});
       return;
     case 5:  // out of the oven, the rolls steaming
-      Peel(cr, {344, 252}, {374, 238}, 12, 3);
-      Steam(cr, 380, 226, 26, 5);
+      Peel(cr, {344, 254}, {366, 240}, 14, 3);
+      Steam(cr, 392, 222, 26, 5);
       BakerBack(cr, kFeet, 1, {328, 252}, {346, 248});
       return;
     case 7:  // held up high: fresh rolls
-      Steam(cr, 392, 148, 0, 7);
       BakerBack(cr, kFeet, 1, {338, 204}, {352, 200});
-      Peel(cr, {346, 204}, {380, 166}, 14, 3);
-      Steam(cr, 392, 154, 24, 7);
+      Peel(cr, {346, 204}, {372, 172}, 16, 3);
+      Steam(cr, 398, 166, 18, 7);
       return;
   }
 }
@@ -90,8 +89,8 @@ void PeelPose(cairo_t* cr, int k) {
 void BroomPose(cairo_t* cr, int k) {
   const Point rest_left{306, 270};
   const auto rolls_on_sill = [&](bool steam) {
-    for (int r = 0; r < 3; ++r) Roll(cr, 324 + r * 19, 226 - (r == 1 ? 1 : 0), 9, 6);
-    if (steam) Steam(cr, 343, 216, 30, 2);
+    for (int r = 0; r < 3; ++r) Roll(cr, 348 + r * 18, 226 - (r == 1 ? 1 : 0), 9, 6);
+    if (steam) Steam(cr, 366, 216, 30, 2);
   };
   switch (k) {
     case 1:  // stands at the oven, the broom upright at his side
@@ -111,14 +110,14 @@ void BroomPose(cairo_t* cr, int k) {
       BakerBack(cr, kFeet, 1, {320, 244}, {336, 238});
       return;
     case 5:  // sweeps the embers to the left
-      Broom(cr, {334, 244}, {318, 212});
-      Sparks(cr, 306, 222, -1, 5);
-      BakerBack(cr, {318, 296}, 1, {318, 244}, {332, 240});
+      Broom(cr, {352, 244}, {306, 214});
+      Sparks(cr, 300, 222, -1, 5);
+      BakerBack(cr, {342, 296}, 1, {338, 244}, {352, 240});
       return;
     case 6:  // and to the right
-      Broom(cr, {318, 244}, {370, 212});
-      Sparks(cr, 382, 222, 1, 6);
-      BakerBack(cr, {326, 296}, 1, {326, 244}, {340, 240});
+      Broom(cr, {306, 244}, {378, 212});
+      Sparks(cr, 388, 222, 1, 6);
+      BakerBack(cr, {314, 296}, 1, {310, 244}, {324, 240});
       return;
     case 7:  // the rolls tumble out onto the sill
       rolls_on_sill(false);
@@ -127,8 +126,8 @@ void BroomPose(cairo_t* cr, int k) {
       return;
     case 8:  // the broom held up over the fresh rolls
       rolls_on_sill(true);
-      BakerBack(cr, kFeet, 1, rest_left, {350, 214});
-      Broom(cr, {348, 220}, {372, 150});
+      BakerBack(cr, kFeet, 1, rest_left, {346, 226});
+      Broom(cr, {330, 246}, {398, 186});
       return;
   }
 }
