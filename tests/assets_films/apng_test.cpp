@@ -7,7 +7,8 @@ namespace assets {
 namespace {
 
 uint32_t Be32(const std::vector<uint8_t>& b, size_t at) {
-  return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | b[at + 3];
+  return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) |
+         b[at + 3];
 }
 
 struct Chunk {
@@ -46,8 +47,8 @@ TEST(Apng, FramesCarryTheirPixelsAndTimes) {
   std::vector<std::string> types;
   std::vector<Chunk> chunks = Chunks(png);
   for (const Chunk& c : chunks) types.push_back(c.type);
-  EXPECT_EQ(types, (std::vector<std::string>{"IHDR", "PLTE", "acTL", "fcTL", "IDAT", "fcTL",
-                                             "fdAT", "IEND"}));
+  EXPECT_EQ(types, (std::vector<std::string>{"IHDR", "PLTE", "acTL", "fcTL", "IDAT", "fcTL", "fdAT",
+                                             "IEND"}));
   EXPECT_EQ(Be32(chunks[0].data, 0), 3u);
   EXPECT_EQ(chunks[0].data[9], 3);  // palette colour
   EXPECT_EQ(chunks[1].data.size(), 768u);

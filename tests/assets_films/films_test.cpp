@@ -81,7 +81,8 @@ TEST_F(Films, TheCheckerRejectsPicturesThatDoNotFitTheirPlace) {
       {"dane/d3.pcx", 274, 100, false},     {"dane/film2.pcx", 171, 200, false},
   };
   for (const Case& c : cases) {
-    Image image{c.width, c.height, std::vector<uint8_t>(static_cast<size_t>(c.width) * c.height, 7)};
+    Image image{c.width, c.height,
+                std::vector<uint8_t>(static_cast<size_t>(c.width) * c.height, 7)};
     const std::vector<std::string> problems = CheckFile(FilmEntry(c.name), EncodePcx(image));
     EXPECT_EQ(problems.empty(), c.fits) << c.name << " " << c.width << "x" << c.height << ": "
                                         << (problems.empty() ? "" : problems.front());

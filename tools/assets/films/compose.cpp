@@ -23,7 +23,8 @@ Image DrawOver(const Image& base, const std::function<void(cairo_t*)>& draw, flo
   const unsigned char* data = cairo_image_surface_get_data(touched.surface());
   const int stride = cairo_image_surface_get_stride(touched.surface());
   for (int y = 0; y < base.height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < base.width; ++x) {
       if ((row[x] >> 24) < 16) result.at(x, y) = base.at(x, y);
     }

@@ -31,15 +31,19 @@ void Title(cairo_t* cr, bool lit) {
 }  // namespace
 
 Image EndTitle(int k) {
-  return Render(kWidth, kHeight, [k](cairo_t* cr) {
-    Ink(cr, 0);
-    cairo_paint(cr);
-    Title(cr, k != 1);
-    // The rolls come in from the left, one more each frame.
-    const int rolls = k == 0 || k == 1 ? 0 : k == 45 ? 4 : k == 5 ? 5 : k - 1;
-    for (int r = 0; r < rolls; ++r) Roll(cr, 62 + r * 34, 60, 13, 9);
-    if (k == 5) CentredText(cr, "Dziękujemy za grę!", "DejaVu Sans Bold 9", kWidth / 2.0, 72, 56, 2);
-  }, Dithered(6));
+  return Render(
+      kWidth, kHeight,
+      [k](cairo_t* cr) {
+        Ink(cr, 0);
+        cairo_paint(cr);
+        Title(cr, k != 1);
+        // The rolls come in from the left, one more each frame.
+        const int rolls = k == 0 || k == 1 ? 0 : k == 45 ? 4 : k == 5 ? 5 : k - 1;
+        for (int r = 0; r < rolls; ++r) Roll(cr, 62 + r * 34, 60, 13, 9);
+        if (k == 5)
+          CentredText(cr, "Dziękujemy za grę!", "DejaVu Sans Bold 9", kWidth / 2.0, 72, 56, 2);
+      },
+      Dithered(6));
 }
 
 }  // namespace assets

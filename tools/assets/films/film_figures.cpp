@@ -378,7 +378,9 @@ void StandingMouse(cairo_t* cr, Point feet, double scale, bool facing_left, Poin
                    Point back_paw, int step) {
   // Paws are given in absolute coordinates; the body is drawn in its own frame.
   const double f = facing_left ? -1 : 1;
-  const auto at = [&](double x, double y) { return Point{feet.x + f * x * scale, feet.y + y * scale}; };
+  const auto at = [&](double x, double y) {
+    return Point{feet.x + f * x * scale, feet.y + y * scale};
+  };
   // Tail behind.
   const Point t0 = at(-10, -10), t1 = at(-30, -4), t2 = at(-36, -24);
   cairo_move_to(cr, t0.x, t0.y);

@@ -37,34 +37,37 @@ void Tag(cairo_t* cr) {
 }  // namespace
 
 Image KeyCloseUp(int k) {
-  return Render(kWidth, kHeight, [k](cairo_t* cr) {
-    Ink(cr, 0);
-    cairo_paint(cr);
-    cairo_save(cr);
-    cairo_translate(cr, kWidth / 2.0, 44);
-    cairo_scale(cr, 1, 0.45);
-    InkGlow(cr, 0, 0, 96, {120, 96, 66, 0});
-    cairo_paint(cr);
-    cairo_restore(cr);
-    const bool rest = k == 16;
-    const double turn = rest ? 0 : 2 * M_PI * (k - 3) / 13.0;
-    double squeeze = std::cos(turn);
-    if (std::fabs(squeeze) < 0.08) squeeze = squeeze < 0 ? -0.08 : 0.08;
-    cairo_save(cr);
-    cairo_translate(cr, kWidth / 2.0, 40 - 5 * std::sin(turn));  // it bobs as it turns
-    cairo_scale(cr, squeeze, 1);
-    Key(cr, -22 * kScale, 0, kScale, 0);
-    cairo_restore(cr);
-    if (rest) {
-      Tag(cr);
-      Star(cr, 150, 30, 7, 101, 110);
-      Star(cr, 74, 20, 4, 101, 110);
-    } else {
-      // A glint that runs along the shaft as it turns.
-      const double gx = kWidth / 2.0 + squeeze * (-50 + 100 * (k - 3) / 13.0);
-      Star(cr, gx, 36 - 5 * std::sin(turn), 3.5, 101, 104);
-    }
-  }, Dithered(6));
+  return Render(
+      kWidth, kHeight,
+      [k](cairo_t* cr) {
+        Ink(cr, 0);
+        cairo_paint(cr);
+        cairo_save(cr);
+        cairo_translate(cr, kWidth / 2.0, 44);
+        cairo_scale(cr, 1, 0.45);
+        InkGlow(cr, 0, 0, 96, {120, 96, 66, 0});
+        cairo_paint(cr);
+        cairo_restore(cr);
+        const bool rest = k == 16;
+        const double turn = rest ? 0 : 2 * M_PI * (k - 3) / 13.0;
+        double squeeze = std::cos(turn);
+        if (std::fabs(squeeze) < 0.08) squeeze = squeeze < 0 ? -0.08 : 0.08;
+        cairo_save(cr);
+        cairo_translate(cr, kWidth / 2.0, 40 - 5 * std::sin(turn));  // it bobs as it turns
+        cairo_scale(cr, squeeze, 1);
+        Key(cr, -22 * kScale, 0, kScale, 0);
+        cairo_restore(cr);
+        if (rest) {
+          Tag(cr);
+          Star(cr, 150, 30, 7, 101, 110);
+          Star(cr, 74, 20, 4, 101, 110);
+        } else {
+          // A glint that runs along the shaft as it turns.
+          const double gx = kWidth / 2.0 + squeeze * (-50 + 100 * (k - 3) / 13.0);
+          Star(cr, gx, 36 - 5 * std::sin(turn), 3.5, 101, 104);
+        }
+      },
+      Dithered(6));
 }
 
 }  // namespace assets

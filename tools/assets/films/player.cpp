@@ -22,12 +22,14 @@ struct Screen {
 
 // The program's text as the scene draws it: colour 60 on black.
 Image TextImage(const std::string& words) {
-  return Render(8 * static_cast<int>(words.size()), 12, [&](cairo_t* cr) {
-    Ink(cr, 0);
-    cairo_paint(cr);
-    Ink(cr, kTransparent);
-    DrawText(cr, words, "DejaVu Sans Mono Bold 8", 0, 0);
-  }, {.allowed = {0, kTransparent}});
+  return Render(8 * static_cast<int>(words.size()), 12,
+                [&](cairo_t* cr) {
+                  Ink(cr, 0);
+                  cairo_paint(cr);
+                  Ink(cr, kTransparent);
+                  DrawText(cr, words, "DejaVu Sans Mono Bold 8", 0, 0);
+                },
+                {.allowed = {0, kTransparent}});
 }
 
 void Apply(const Action& action, const Image& start, const PictureSet& pictures, Screen& screen,

@@ -13,9 +13,9 @@ namespace assets {
 using PictureSet = std::map<std::string, Image>;
 
 struct Playback {
-  Image start;                // the screen after the set-up
-  std::vector<Image> steps;   // the screen after each step
-  Image after;                // after the game's redraw that follows the scene
+  Image start;                       // the screen after the set-up
+  std::vector<Image> steps;          // the screen after each step
+  Image after;                       // after the game's redraw that follows the scene
   std::vector<std::string> missing;  // pictures the set did not have
 };
 

@@ -76,8 +76,8 @@ bool WritePng(const Canvas& canvas, const std::string& path, std::string* error)
   return true;
 }
 
-bool WriteStrip(const std::string& path, const Scene& scene, const std::vector<Shot>& shots,
-                int fx, int fy, int fw, int fh, std::string* error) {
+bool WriteStrip(const std::string& path, const Scene& scene, const std::vector<Shot>& shots, int fx,
+                int fy, int fw, int fh, std::string* error) {
   const int scale = fw <= 320 && fh <= 240 && shots.size() <= 8 ? 2 : 1;
   const int cell_w = fw * scale + 8, cell_h = fh * scale + 22;
   const int columns = std::max(1, std::min<int>(static_cast<int>(shots.size()), 1600 / cell_w));
@@ -110,9 +110,6 @@ bool WriteStrip(const std::string& path, const Scene& scene, const std::vector<S
 
 }  // namespace
 
-
-
-
 bool WriteFilmPreviews(const std::string& dir, const std::vector<Entry>& manifest,
                        const std::vector<std::vector<uint8_t>>& files, std::string* error) {
   PictureSet pictures;
@@ -133,7 +130,8 @@ bool WriteFilmPreviews(const std::string& dir, const std::vector<Entry>& manifes
     const std::vector<uint8_t> apng = EncodeApng(frames);
     const std::string path = dir + "/" + scene.name + ".png";
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(apng.data()), static_cast<std::streamsize>(apng.size()));
+    out.write(reinterpret_cast<const char*>(apng.data()),
+              static_cast<std::streamsize>(apng.size()));
     if (!out) {
       *error = "cannot write " + path;
       return false;

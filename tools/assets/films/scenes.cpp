@@ -14,10 +14,11 @@ Action Show(const std::string& name, int x, int y) {
   path += name;
   return {Op::Show, path, x, y};
 }
-Action Fill(int x, int y, int w, int h, uint8_t colour) { return {Op::Fill, "", x, y, w, h, colour}; }
+Action Fill(int x, int y, int w, int h, uint8_t colour) {
+  return {Op::Fill, "", x, y, w, h, colour};
+}
 Action Restore(int x, int y, int w, int h) { return {Op::Restore, "", x, y, w, h}; }
 Action Clip(int x, int y, int w, int h) { return {Op::Clip, "", x, y, w, h}; }
-
 
 // "stem" k ".pcx", built by appending (g++ 12 warns falsely on literal + string).
 std::string Pcx(std::string stem, int k) {
@@ -51,14 +52,14 @@ std::vector<Action> BakeryRedraw() {
 Scene OvenScene(bool blocked) {
   const std::string stem = blocked ? "NEWb" : "NEW";
   const int order[] = {1, 0, 2, 3, 4, 6, 5, 7, 5, 4, 3, 2, 0, 1};
-  Scene scene{blocked ? "oven_blocked" : "oven",
-              blocked ? "baking with empty hands, passage still blocked"
-                      : "baking with empty hands",
-              Mode::M640x480,
-              {Show("tlo.pcx", 0, 0)},
-              4 * kTickSeconds,
-              {},
-              BakeryRedraw()};
+  Scene scene{
+      blocked ? "oven_blocked" : "oven",
+      blocked ? "baking with empty hands, passage still blocked" : "baking with empty hands",
+      Mode::M640x480,
+      {Show("tlo.pcx", 0, 0)},
+      4 * kTickSeconds,
+      {},
+      BakeryRedraw()};
   if (blocked) scene.setup.push_back(Show("blok.pcx", 214, 185));
   for (int k : order) {
     const int x = k <= 1 ? 243 : 242, y = k == 0 ? 151 : k == 1 ? 146 : 143;
@@ -69,11 +70,9 @@ Scene OvenScene(bool blocked) {
 }
 
 Scene BroomOvenScene() {
-  Scene scene{"broom_oven", "baking with the broom in hand, the first time of a game",
-              Mode::M640x480,
-              {Show("tlo.pcx", 0, 0), Show("miotla.pcx", 176, 368)},
-              4 * kTickSeconds,
-              {},
+  Scene scene{"broom_oven",     "baking with the broom in hand, the first time of a game",
+              Mode::M640x480,   {Show("tlo.pcx", 0, 0), Show("miotla.pcx", 176, 368)},
+              4 * kTickSeconds, {},
               BakeryRedraw()};
   int repeats = 0;
   scene.steps = Count(
@@ -118,14 +117,18 @@ void EndTitles(int base, int& frame, int& repeats, std::vector<Action>& out) {
     frame = base;
     ++repeats;
   }
-  const char* last[] = {"KONIEC2.pcx", "KONIEC3.pcx", "KONIEC4.pcx", "KONIEC45.pcx",
-                        "KONIEC5.pcx"};
+  const char* last[] = {"KONIEC2.pcx", "KONIEC3.pcx", "KONIEC4.pcx", "KONIEC45.pcx", "KONIEC5.pcx"};
   if (f >= 4 && f <= 8) out.push_back(Show(last[f - 4], 30, 70));
 }
 
 Scene OverrunScene() {
-  Scene scene{"overrun", "the cockroaches take over the bakery; the end titles",
-              Mode::M320x200, {}, 2 * kTickSeconds, {}, {}};
+  Scene scene{"overrun",
+              "the cockroaches take over the bakery; the end titles",
+              Mode::M320x200,
+              {},
+              2 * kTickSeconds,
+              {},
+              {}};
   int repeats = 0;
   scene.steps = Count(
       -21,
@@ -146,8 +149,13 @@ Scene OverrunScene() {
 }
 
 Scene KeyScene() {
-  Scene scene{"key", "the storeroom key close-up", Mode::M320x200,
-              {{Op::Text, "Masz klucz do magazynku.", 55, 150}}, 2 * kTickSeconds, {}, {}};
+  Scene scene{"key",
+              "the storeroom key close-up",
+              Mode::M320x200,
+              {{Op::Text, "Masz klucz do magazynku.", 55, 150}},
+              2 * kTickSeconds,
+              {},
+              {}};
   int repeats = 0;
   scene.steps = Count(
       0,
@@ -163,15 +171,13 @@ Scene KeyScene() {
 }
 
 Scene FinaleScene() {
-  Scene scene{"finale", "the cheese defeat; the end titles", Mode::M320x200, {},
-              2 * kTickSeconds, {}, {}};
+  Scene scene{
+      "finale", "the cheese defeat; the end titles", Mode::M320x200, {}, 2 * kTickSeconds, {}, {}};
   int repeats = 0, loop_a = 0, loop_b = 0;
   scene.steps = Count(
       0,
       [&](int& frame, std::vector<Action>& out) {
-        const auto film = [&](int k) {
-          out.push_back(Show(Pcx("film", k), 107, 39));
-        };
+        const auto film = [&](int k) { out.push_back(Show(Pcx("film", k), 107, 39)); };
         if (frame == 1) out.push_back(Show("film25.pcx", 0, 0));
         if (frame == 12) out.push_back(Show("film24.pcx", 121, 42));
         if (frame == 13) out.push_back(Show("film23.pcx", 121, 42));
@@ -203,10 +209,13 @@ Scene FinaleScene() {
 constexpr int kFloorX = 97, kFloorY = 180, kFloorW = 314, kFloorH = 168;
 
 Scene BackMouseScene() {
-  Scene scene{"back_mouse", "the back mouse comes out, goes back, then is stunned",
+  Scene scene{"back_mouse",
+              "the back mouse comes out, goes back, then is stunned",
               Mode::M640x480,
               {Show("tlo1.pcx", 0, 0), Clip(0, 0, 640, 348)},
-              2 * kTickSeconds, {}, {Restore(kFloorX, kFloorY, kFloorW, kFloorH)}};
+              2 * kTickSeconds,
+              {},
+              {Restore(kFloorX, kFloorY, kFloorW, kFloorH)}};
   const auto step = [&](const std::string& picture) {
     std::vector<Action> out{Restore(kFloorX, kFloorY, kFloorW, kFloorH)};
     if (!picture.empty()) out.push_back(Show(picture, 104, 189));
@@ -226,8 +235,13 @@ Scene BackMouseScene() {
 }
 
 Scene FrontMouseScene() {
-  Scene scene{"front_mouse", "the front mouse comes out, goes back, then is stunned",
-              Mode::M640x480, {Show("tlo1.pcx", 0, 0)}, 2 * kTickSeconds, {}, {}};
+  Scene scene{"front_mouse",
+              "the front mouse comes out, goes back, then is stunned",
+              Mode::M640x480,
+              {Show("tlo1.pcx", 0, 0)},
+              2 * kTickSeconds,
+              {},
+              {}};
   const auto step = [&](const std::string& picture) {
     std::vector<Action> out;
     if (!picture.empty()) out.push_back(Show(picture, 244, 350));
@@ -250,8 +264,13 @@ Scene FrontMouseScene() {
 }
 
 Scene DoorScene() {
-  Scene scene{"door", "the storeroom door opens", Mode::M640x480,
-              {Show("tlo1.pcx", 0, 0), Clip(0, 0, 640, 348)}, 2 * kTickSeconds, {}, {}};
+  Scene scene{"door",
+              "the storeroom door opens",
+              Mode::M640x480,
+              {Show("tlo1.pcx", 0, 0), Clip(0, 0, 640, 348)},
+              2 * kTickSeconds,
+              {},
+              {}};
   for (int frame = 1; frame <= 30; ++frame) {
     std::vector<Action> out;
     if (frame == 2) out.push_back(Show("drzwi0.pcx", 184, 97));
@@ -265,8 +284,8 @@ Scene DoorScene() {
 }  // namespace
 
 std::vector<Scene> Scenes() {
-  return {OvenScene(true), OvenScene(false), BroomOvenScene(), VisitScene(), OverrunScene(),
-          KeyScene(), BackMouseScene(), FrontMouseScene(), DoorScene(), FinaleScene()};
+  return {OvenScene(true), OvenScene(false), BroomOvenScene(),  VisitScene(), OverrunScene(),
+          KeyScene(),      BackMouseScene(), FrontMouseScene(), DoorScene(),  FinaleScene()};
 }
 
 }  // namespace assets

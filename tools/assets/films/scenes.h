@@ -30,10 +30,10 @@ struct Scene {
   std::string name;  // file-name stem of its previews
   std::string what;
   Mode mode;
-  std::vector<Action> setup;          // draws the screen the scene starts on
-  double step_seconds;                // time from one step to the next
+  std::vector<Action> setup;  // draws the screen the scene starts on
+  double step_seconds;        // time from one step to the next
   std::vector<std::vector<Action>> steps;
-  std::vector<Action> after;          // the game's own redraw right after the scene
+  std::vector<Action> after;  // the game's own redraw right after the scene
 };
 
 // The system timer's tick, 65536 / 1193180 s (18.2 per second).
