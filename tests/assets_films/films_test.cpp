@@ -28,13 +28,8 @@ class Films : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     AddFilmEntries(*films_);
-    for (const Entry& entry : Manifest()) {
-      if (entry.kind != Kind::Pcx) continue;
-      std::string error;
-      auto image = DecodePcx(entry.make(), &error);
-      ASSERT_TRUE(image) << entry.name << ": " << error;
-      pictures_->emplace(entry.name, *image);
-    }
+    const std::vector<Entry> manifest = Manifest();
+    *pictures_ = DecodePictures(manifest, MakeAll(manifest));
   }
   static const Entry& FilmEntry(const std::string& name) {
     for (const Entry& entry : *films_)

@@ -2,12 +2,29 @@
 
 #include <algorithm>
 
+#include "core/readers.h"
 #include "pictures/paint.h"
 
 namespace assets {
 
 int ScreenWidth(Mode mode) { return mode == Mode::M320x200 ? 320 : 640; }
 int ScreenHeight(Mode mode) { return mode == Mode::M320x200 ? 200 : 480; }
+
+PictureSet DecodePictures(const std::vector<Entry>& manifest,
+                          const std::vector<std::vector<uint8_t>>& files) {
+  PictureSet pictures;
+  for (size_t i = 0; i < manifest.size() && i < files.size(); ++i) {
+    std::string why;
+    if (manifest[i].kind == Kind::Pcx) {
+      if (auto image = DecodePcx(files[i], &why)) pictures.emplace(manifest[i].name, *image);
+    } else if (manifest[i].kind == Kind::MemoryImage) {
+      auto data = MemoryImageData(files[i], &why);
+      if (!data) continue;
+      if (auto image = ImageBlockAt(*data, 0)) pictures.emplace(manifest[i].name, *image);
+    }
+  }
+  return pictures;
+}
 
 namespace {
 
@@ -36,6 +53,7 @@ void Apply(const Action& action, const Image& start, const PictureSet& pictures,
            std::vector<std::string>& missing) {
   switch (action.op) {
     case Action::Op::Show:
+    case Action::Op::Sprite:
     case Action::Op::Text: {
       Image text;
       const Image* picture = nullptr;
@@ -48,9 +66,12 @@ void Apply(const Action& action, const Image& start, const PictureSet& pictures,
         missing.push_back(action.picture);
         return;
       }
+      const bool sprite = action.op == Action::Op::Sprite;
       for (int j = 0; j < picture->height; ++j)
         for (int i = 0; i < picture->width; ++i)
-          screen.Put(action.x + i, action.y + j, picture->at(i, j));
+          if (!sprite || picture->at(i, j) != kTransparent) {
+            screen.Put(action.x + i, action.y + j, picture->at(i, j));
+          }
       return;
     }
     case Action::Op::Fill:
@@ -82,6 +103,10 @@ Playback Play(const Scene& scene, const PictureSet& pictures) {
     Apply(action, screen.image, pictures, screen, playback.missing);
   }
   playback.start = screen.image;
+  for (const Action& action : scene.actors) {
+    Apply(action, playback.start, pictures, screen, playback.missing);
+  }
+  playback.before = screen.image;
   for (const auto& step : scene.steps) {
     for (const Action& action : step) {
       Apply(action, playback.start, pictures, screen, playback.missing);

@@ -32,7 +32,7 @@ std::vector<Shot> Shots(const Scene& scene, const Playback& playback) {
     }
     shots.push_back({image, at, seconds, label});
   };
-  add(playback.start, -0.5, 0.5, "before");
+  add(playback.before, -0.5, 0.5, "before");
   for (size_t i = 0; i < playback.steps.size(); ++i) {
     std::string label;
     for (const Action& action : scene.steps[i]) {
@@ -112,12 +112,7 @@ bool WriteStrip(const std::string& path, const Scene& scene, const std::vector<S
 
 bool WriteFilmPreviews(const std::string& dir, const std::vector<Entry>& manifest,
                        const std::vector<std::vector<uint8_t>>& files, std::string* error) {
-  PictureSet pictures;
-  for (size_t i = 0; i < manifest.size() && i < files.size(); ++i) {
-    if (manifest[i].kind != Kind::Pcx) continue;
-    std::string why;
-    if (auto image = DecodePcx(files[i], &why)) pictures.emplace(manifest[i].name, *image);
-  }
+  const PictureSet pictures = DecodePictures(manifest, files);
   for (const Scene& scene : Scenes()) {
     const Playback playback = Play(scene, pictures);
     if (!playback.missing.empty()) {

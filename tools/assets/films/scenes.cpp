@@ -20,6 +20,11 @@ Action Fill(int x, int y, int w, int h, uint8_t colour) {
 Action Restore(int x, int y, int w, int h) { return {Op::Restore, "", x, y, w, h}; }
 Action Clip(int x, int y, int w, int h) { return {Op::Clip, "", x, y, w, h}; }
 
+// The hero at the left end of the oven's reach (HeroX -120, HeroY -120), facing up.
+Action HeroAtTheOven(const std::string& file) {
+  return {Op::Sprite, std::string("dane/").append(file), 280, 180};
+}
+
 // "stem" k ".pcx", built by appending (g++ 12 warns falsely on literal + string).
 std::string Pcx(std::string stem, int k) {
   stem += std::to_string(k);
@@ -61,6 +66,7 @@ Scene OvenScene(bool blocked) {
       {},
       BakeryRedraw()};
   if (blocked) scene.setup.push_back(Show("blok.pcx", 214, 185));
+  scene.actors = {HeroAtTheOven("kuchasz7.ani")};
   for (int k : order) {
     const int x = k <= 1 ? 243 : 242, y = k == 0 ? 151 : k == 1 ? 146 : 143;
     scene.steps.push_back({Show(Pcx(stem, k), x, y)});
@@ -74,6 +80,7 @@ Scene BroomOvenScene() {
               Mode::M640x480,   {Show("tlo.pcx", 0, 0), Show("miotla.pcx", 176, 368)},
               4 * kTickSeconds, {},
               BakeryRedraw()};
+  scene.actors = {HeroAtTheOven("kuchas18.ani")};
   int repeats = 0;
   scene.steps = Count(
       0,

@@ -19,6 +19,7 @@ struct Action {
     Restore,  // the rectangle (x, y, w, h) as it was before the scene's first step
     Clip,     // drawing is limited to the rectangle (x, y, w, h) from now on
     Text,     // `text` at (x, y) in the program's text colour on black
+    Sprite,   // frame 0 of a memory-image file at (x, y), colour 60 transparent
   };
   Op op;
   std::string picture;  // "dane/NEW1.pcx" for Show; the words for Text
@@ -30,10 +31,11 @@ struct Scene {
   std::string name;  // file-name stem of its previews
   std::string what;
   Mode mode;
-  std::vector<Action> setup;  // draws the screen the scene starts on
+  std::vector<Action> setup;  // draws the clean screen, which restores give back
   double step_seconds;        // time from one step to the next
   std::vector<std::vector<Action>> steps;
-  std::vector<Action> after;  // the game's own redraw right after the scene
+  std::vector<Action> after;   // the game's own redraw right after the scene
+  std::vector<Action> actors = {};  // drawn over the clean screen before the first step
 };
 
 // The system timer's tick, 65536 / 1193180 s (18.2 per second).
