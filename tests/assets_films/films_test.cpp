@@ -221,3 +221,41 @@ TEST_F(Films, TheRoomsAroundTheOvenWorkStayAsTheRoomPictureHasThem) {
 
 }  // namespace
 }  // namespace assets
+
+namespace assets {
+namespace {
+
+TEST(Scenes, RunForAsManyStepsAsTheGamePlaysThem) {
+  // The stories' lengths: 141 frames of the overrun ending, 168 of the final film, the
+  // key's 14 pictures five times, 41 frames of the customer's story, 26 steps of the
+  // first broom sequence and 15 of the empty-handed one, 30 of the door.
+  const std::map<std::string, size_t> lengths = {
+      {"overrun", 141},   {"finale", 168}, {"key", 70},          {"visit", 41},
+      {"broom_oven", 26}, {"oven", 15},    {"oven_blocked", 15}, {"door", 30}};
+  for (const Scene& scene : Scenes()) {
+    auto it = lengths.find(scene.name);
+    if (it != lengths.end()) EXPECT_EQ(scene.steps.size(), it->second) << scene.name;
+  }
+}
+
+TEST(Scenes, TheEndTitlesBlinkElevenTimesBeforeTheLastFive) {
+  for (const Scene& scene : Scenes()) {
+    if (scene.name != "overrun" && scene.name != "finale") continue;
+    std::vector<std::string> titles;
+    for (const auto& step : scene.steps) {
+      for (const Action& action : step) {
+        if (action.op == Action::Op::Show && action.picture.rfind("dane/KONIEC", 0) == 0) {
+          titles.push_back(action.picture.substr(5));
+        }
+      }
+    }
+    std::vector<std::string> expected;
+    for (int k = 0; k < 11; ++k) expected.insert(expected.end(), {"KONIEC.pcx", "KONIEC1.pcx"});
+    expected.insert(expected.end(),
+                    {"KONIEC2.pcx", "KONIEC3.pcx", "KONIEC4.pcx", "KONIEC45.pcx", "KONIEC5.pcx"});
+    EXPECT_EQ(titles, expected) << scene.name;
+  }
+}
+
+}  // namespace
+}  // namespace assets
