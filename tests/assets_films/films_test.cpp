@@ -234,7 +234,9 @@ TEST(Scenes, RunForAsManyStepsAsTheGamePlaysThem) {
       {"broom_oven", 26}, {"oven", 15},    {"oven_blocked", 15}, {"door", 30}};
   for (const Scene& scene : Scenes()) {
     auto it = lengths.find(scene.name);
-    if (it != lengths.end()) EXPECT_EQ(scene.steps.size(), it->second) << scene.name;
+    if (it != lengths.end()) {
+      EXPECT_EQ(scene.steps.size(), it->second) << scene.name;
+    }
   }
 }
 
