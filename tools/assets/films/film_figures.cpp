@@ -144,12 +144,12 @@ void Peel(cairo_t* cr, Point grip, Point blade, double half_width, int rolls) {
   }
   cairo_stroke(cr);
   cairo_restore(cr);
+  // Two rolls side by side near the handle, the third at the far end.
   for (int k = 0; k < rolls; ++k) {
-    const double t = 0.55 + 0.75 * (k == 1 ? 1 : 0);
+    const double along = hw * (k == 1 ? 1.55 : 0.75);
     const double side = k == 1 ? 0.0 : (k == 0 ? -0.45 : 0.45) * hw;
-    Roll(cr, blade.x + ux * hw * (k == 1 ? 1.55 : 0.75) - uy * side,
-         blade.y + uy * hw * (k == 1 ? 1.55 : 0.75) + ux * side - 3, hw * 0.55, hw * 0.42);
-    (void)t;
+    Roll(cr, blade.x + ux * along - uy * side, blade.y + uy * along + ux * side - 3, hw * 0.55,
+         hw * 0.42);
   }
 }
 
