@@ -38,7 +38,8 @@ void Limb(cairo_t* cr, Point a, Point b, double width, int outline, int fill) {
 
 void BakerBack(cairo_t* cr, Point feet, double scale, Point left_hand, Point right_hand) {
   const double s = scale * 101.0 / 130.0;
-  const auto at = [&](double x, double y) { return Point{feet.x + x * s, feet.y + y * s}; };
+  const double slim = 0.86;  // as slim as the hero's own sprite
+  const auto at = [&](double x, double y) { return Point{feet.x + x * s * slim, feet.y + y * s}; };
   // Arms first: the body covers their inner ends.
   const Point shoulders[2] = {at(-19, -70), at(19, -70)};
   const Point hands[2] = {left_hand, right_hand};
@@ -50,7 +51,7 @@ void BakerBack(cairo_t* cr, Point feet, double scale, Point left_hand, Point rig
   }
   cairo_save(cr);
   cairo_translate(cr, feet.x, feet.y);
-  cairo_scale(cr, s, s);
+  cairo_scale(cr, s * slim, s);
   // Trousers and the heels of the shoes.
   for (double lx : {-13.0, 3.0}) {
     cairo_rectangle(cr, lx, -36, 10, 33);
