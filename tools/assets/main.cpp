@@ -6,6 +6,8 @@
 //   piekarnia-assets --sheet FILE    write a PNG contact sheet of the generated set
 //   piekarnia-assets --png DIR       write every generated picture and frame as a PNG
 //   piekarnia-assets --listen DIR    write every clip as 16-bit WAV at each rate the game plays it
+//   piekarnia-assets --films DIR     write each picture sequence played at its step times
+//                                    (DIR/<scene>.png animated, DIR/<scene>_strip.png)
 #include <cstdio>
 #include <string>
 
@@ -13,11 +15,13 @@
 #include "core/check.h"
 #include "core/data_set.h"
 #include "core/sheet.h"
+#include "films/preview.h"
 #include "sounds/listen.h"
 
 int main(int argc, char** argv) {
   const std::string usage =
-      "usage: piekarnia-assets OUTDIR | --check DIR | --sheet FILE.png | --png DIR | --listen DIR\n";
+      "usage: piekarnia-assets OUTDIR | --check DIR | --sheet FILE.png | --png DIR | --films DIR |"
+      " --listen DIR\n";
   if (argc != 2 && argc != 3) {
     std::fputs(usage.c_str(), stderr);
     return 2;
@@ -45,6 +49,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (first == "--listen" && argc == 3) return assets::ListenMain(argv[2]);
+  if (first == "--films" && argc == 3) {
+    if (!assets::WriteFilmPreviews(argv[2], manifest, assets::MakeAll(manifest), &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+    return 0;
+  }
   if (argc != 2 || first.starts_with("--")) {
     std::fputs(usage.c_str(), stderr);
     return 2;
