@@ -9,6 +9,7 @@
 //   piekarnia-assets --films DIR     write each picture sequence played at its step times
 //                                    (DIR/<scene>.png animated, DIR/<scene>_strip.png)
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "core/assets.h"
@@ -27,6 +28,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string first = argv[1];
+  // The preview options write into a folder of their own, made when it is missing.
+  if (argc == 3 && (first == "--png" || first == "--films" || first == "--listen")) {
+    std::error_code made;
+    std::filesystem::create_directories(argv[2], made);
+  }
   const std::vector<assets::Entry> manifest = assets::Manifest();
   std::string error;
   if (first == "--check" && argc == 3) {
