@@ -113,8 +113,8 @@ TEST(WinPath, DoorOpensInThreePictures) {
   const auto door = Inside(replay.events, "door");
   EXPECT_EQ(Pictures(door), Numbered("drzwi", 0, 2));
   // 30 frames, one every second tick, the first at once.
-  const int64_t length = SceneTick(replay.events, "door", "end") -
-                         SceneTick(replay.events, "door", "begin");
+  const int64_t length =
+      SceneTick(replay.events, "door", "end") - SceneTick(replay.events, "door", "begin");
   EXPECT_GE(length, 2 * 29);
   EXPECT_LE(length, 2 * 30);
 }
@@ -176,8 +176,8 @@ TEST(Tour, OvenBroomAndTheFirstReturn) {
   // back down to d1: 21 pictures over 26 frames.
   std::vector<std::string> broom = Numbered("d", 1, 6);
   for (int k = 0; k < 4; ++k) broom.insert(broom.end(), {"d5.pcx", "d6.pcx"});
-  broom.insert(broom.end(), {"d7.pcx", "d8.pcx", "d7.pcx", "d4.pcx", "d3.pcx", "d2.pcx",
-                             "d1.pcx", "BULKI1.pcx"});
+  broom.insert(broom.end(), {"d7.pcx", "d8.pcx", "d7.pcx", "d4.pcx", "d3.pcx", "d2.pcx", "d1.pcx",
+                             "BULKI1.pcx"});
   const auto with_broom = Inside(events, "oven", 1);
   EXPECT_EQ(Pictures(with_broom), broom);
   EXPECT_EQ(Count(with_broom, "clip", "dane/kszyk.wav"), 1);
@@ -196,8 +196,8 @@ TEST(Cheese, FinalFilmRunsItsFramesThenTheClosingStaysSmall) {
 
   const auto film = Inside(events, "final-film");
   // 168 frames, one every second tick, the first at once.
-  const int64_t length = SceneTick(events, "final-film", "end") -
-                         SceneTick(events, "final-film", "begin");
+  const int64_t length =
+      SceneTick(events, "final-film", "end") - SceneTick(events, "final-film", "begin");
   EXPECT_GE(length, 2 * 167);
   EXPECT_LE(length, 2 * 168);
   const auto pictures = Pictures(film);
@@ -226,7 +226,8 @@ TEST(Overrun, FourWalkingAtStep314EndTheGame) {
 
   const auto story = Inside(events, "overrun");
   // 141 frames, one every second tick.
-  const int64_t length = SceneTick(events, "overrun", "end") - SceneTick(events, "overrun", "begin");
+  const int64_t length =
+      SceneTick(events, "overrun", "end") - SceneTick(events, "overrun", "begin");
   EXPECT_GE(length, 2 * 140);
   EXPECT_LE(length, 2 * 141);
   const auto pictures = Pictures(story);
@@ -243,8 +244,8 @@ TEST(Esc, EndsTheGameAtOnceThroughTheWholeClosingPictures) {
   RunDir dir;
   const Replay replay = Play(dir, "esc.txt");
   const auto escs = Only(replay.events, "key");
-  const auto esc = std::find_if(escs.begin(), escs.end(),
-                                [](const Event& e) { return e.Num("ascii") == 27; });
+  const auto esc =
+      std::find_if(escs.begin(), escs.end(), [](const Event& e) { return e.Num("ascii") == 27; });
   ASSERT_NE(esc, escs.end());
   EXPECT_EQ(SceneTick(replay.events, "game", "end"), esc->tick);
   EXPECT_EQ(SceneTick(replay.events, "closing", "begin"), esc->tick);

@@ -68,16 +68,12 @@ RunDir::~RunDir() {
 Replay Play(const RunDir& dir, std::string_view script, std::vector<std::string> extra) {
   const std::filesystem::path trace = dir.path() / "trace.jsonl";
   std::filesystem::remove(trace);
-  std::vector<std::string> args = {PIEKARNIA_BINARY,
-                                   "--headless",
-                                   "--dir",
-                                   dir.path().string(),
-                                   "--seed",
-                                   "1",
-                                   "--script",
-                                   (std::filesystem::path(PIEKARNIA_SCRIPTS_DIR) / script).string(),
-                                   "--trace",
-                                   trace.string()};
+  std::vector<std::string> args = {
+      PIEKARNIA_BINARY, "--headless",
+      "--dir",          dir.path().string(),
+      "--seed",         "1",
+      "--script",       (std::filesystem::path(PIEKARNIA_SCRIPTS_DIR) / script).string(),
+      "--trace",        trace.string()};
   for (auto& a : extra) {
     // Screenshot names are relative to the run directory.
     if (a.find(':') != std::string::npos && a.ends_with(".png")) {
