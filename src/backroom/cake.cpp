@@ -30,10 +30,9 @@ void HitMice(Game& g) {
   if (w.BackMouseStep > 49 && w.CakeX < 200 && w.CakeDirection == 4 && w.CakeY < 250 &&
       w.BackMouseStunned == 0) {
     w.BackMouseStunned = 1;
+    // Hit while coming out, it stays in that phase, where its stun count does not
+    // run: it stays stunned (and throws no cheese) for the rest of the game.
     w.BackMouseStep = 61;
-    // Also when hit while coming out: the stun count runs only in the going-back
-    // phase, so without this the mouse would stay stunned for good.
-    w.BackMouseReturning = 1;
     Land(w);
   }
   if (w.CakeX > 230 && w.CakeX < 300 && w.FrontMouseStep > 34 && w.CakeDirection == 3 &&

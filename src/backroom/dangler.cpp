@@ -8,7 +8,8 @@ namespace game {
 
 void EraseDanglerThread(Game& g) {
   const auto& w = g.world;
-  if (w.DanglerY < 300 && w.DanglerErase == 1) g.machine.kit().RestoreRect(1, 300, 0, w.TopStripRect);
+  if (w.DanglerY < 300 && w.DanglerErase == 1)
+    g.machine.kit().RestoreRect(1, 300, 0, w.TopStripRect);
 }
 
 void CheckDanglerFright(Game& g) {

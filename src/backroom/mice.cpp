@@ -55,7 +55,8 @@ void RunKeyScene(Game& g) {
       w.SequenceFrame = 0;
       w.SequenceRepeats += 1;
     }
-    if (w.SequenceRepeats == 2 && w.SequenceFrame == 2 && g.settings.SoundOff == 0) StartClip(g, 8000);
+    if (w.SequenceRepeats == 2 && w.SequenceFrame == 2 && g.settings.SoundOff == 0)
+      StartClip(g, 8000);
     if (w.SequenceRepeats > 4) break;
   }
   kit.SetMode640x480();
@@ -85,7 +86,8 @@ void BackMouseGoingBack(Game& g) {
   if (w.BackMouseStunned == 0) {
     const float step = w.BackMouseStep;
     for (int s = 60; s <= 65; ++s) {
-      if (step == static_cast<float>(s)) ShowBackMouse(g, "dane/mych" + std::to_string(66 - s) + ".pcx");
+      if (step == static_cast<float>(s))
+        ShowBackMouse(g, "dane/mych" + std::to_string(66 - s) + ".pcx");
     }
     if (step == 66) ShowBackMouse(g, "dane/mych.pcx");
     if (step == 67) {
@@ -111,7 +113,8 @@ void BackMouseComingOut(Game& g) {
   RestoreFloor(g);
   if (w.BackMouseStunned == 0) {
     for (int s = 50; s <= 58; ++s) {
-      if (w.BackMouseStep == static_cast<float>(s)) ShowBackMouse(g, "dane/mych" + std::to_string(s - 49) + ".pcx");
+      if (w.BackMouseStep == static_cast<float>(s))
+        ShowBackMouse(g, "dane/mych" + std::to_string(s - 49) + ".pcx");
     }
     if (w.BackMouseStep == 58) w.BackMouseReturning = 1;
     w.BackMouseStep += 1;
@@ -131,7 +134,8 @@ void UpdateBackMouse(Game& g) {
     w.BackMouseStep += 1;
   }
   // Counted in both rooms and never reset before the key: separate overlaps add up.
-  if (w.BackMouseStunned == 1 && w.FrontMouseStunned == 1 && w.StoreroomKey == 0) w.BothStunnedSteps += 1;
+  if (w.BackMouseStunned == 1 && w.FrontMouseStunned == 1 && w.StoreroomKey == 0)
+    w.BothStunnedSteps += 1;
   if (back_room && w.BackMouseStunned == 1 && w.FrontMouseStunned == 1 && w.BothStunnedSteps > 10) {
     RunKeyScene(g);
   }

@@ -10,8 +10,10 @@ namespace {
 void LoadStartleSet(Game& g) {
   const auto& w = g.world;
   const bool bakery = w.CurrentRoom == 0;
-  if (w.HeldItem == 0) LoadImageFile(g, bakery ? "dane/kuchasz8.ani" : "dane/kuchas24.ani", Bank::Large, 0);
-  if (w.HeldItem == 2) LoadImageFile(g, bakery ? "dane/kuchas23.ani" : "dane/kuchas25.ani", Bank::Large, 0);
+  if (w.HeldItem == 0)
+    LoadImageFile(g, bakery ? "dane/kuchasz8.ani" : "dane/kuchas24.ani", Bank::Large, 0);
+  if (w.HeldItem == 2)
+    LoadImageFile(g, bakery ? "dane/kuchas23.ani" : "dane/kuchas25.ani", Bank::Large, 0);
   if (w.CakeState == 2) LoadImageFile(g, "dane/kuchas50.ani", Bank::Large, 0);
   if (w.CakeState == 11) LoadImageFile(g, "dane/kuchas56.ani", Bank::Large, 0);
 }
@@ -48,7 +50,8 @@ void RunStartleScene(Game& g) {
     }
   }
   if (w.StartleFrame == 2) {
-    if ((bakery && w.StartleCycle < 5) || (back_room && w.StartleCycle < 8)) DrawHeroFrame(g, kHeroFrame1);
+    if ((bakery && w.StartleCycle < 5) || (back_room && w.StartleCycle < 8))
+      DrawHeroFrame(g, kHeroFrame1);
   }
   if (w.StartleFrame == 3) {
     DrawHeroFrame(g, kHeroFrame2);

@@ -94,8 +94,8 @@ void FlySideways(Game& g) {
 
 // Launches the roll from the hero's hands by facing; one roll in the air at a time.
 void Launch(WorldState& w) {
-  const bool at_right_wall =
-      w.HeroFacing == 0 && ((w.CurrentRoom == 0 && w.HeroX > 10) || (w.CurrentRoom == 1 && w.HeroX > -90));
+  const bool at_right_wall = w.HeroFacing == 0 && ((w.CurrentRoom == 0 && w.HeroX > 10) ||
+                                                   (w.CurrentRoom == 1 && w.HeroX > -90));
   if (at_right_wall || w.RollLaunched != 0 || w.RollFlight != 0) return;
   w.RollLaunched = 1;
   if (w.HeroFacing == 0) {
