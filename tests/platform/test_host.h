@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -65,8 +66,10 @@ class TestHost : public host::Host {
   NullAudio audio_;
 };
 
+// One directory per process: ctest runs the tests of one fixture side by side.
 inline std::filesystem::path FreshDir(const std::string& name) {
-  const auto dir = std::filesystem::path(testing::TempDir()) / ("platform_" + name);
+  const auto dir = std::filesystem::path(testing::TempDir()) /
+                   ("platform_" + name + "_" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
