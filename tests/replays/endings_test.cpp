@@ -64,10 +64,8 @@ TEST_P(EndingTest, ClosingShowsBothPicturesUntilAKeyEach) {
   EXPECT_GT(SceneTick(replay.events, "closing", "end"), pictures[1].tick);
 }
 
-const std::vector<std::string> kStart = {"intro", "advertisement", "menu"};
-
 std::vector<std::string> Start(std::vector<std::string> more) {
-  std::vector<std::string> out = kStart;
+  std::vector<std::string> out = {"intro", "advertisement", "menu"};
   out.insert(out.end(), more.begin(), more.end());
   return out;
 }
@@ -87,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                "closing done"},
         Ending{"overrun.txt", Start({"game", "overrun", "closing"}), "closing done"},
         Ending{"esc.txt", Start({"game", "closing"}), "closing done"},
-        Ending{"menu_quit.txt", Start({}), "menu quit"}),
+        Ending{"menu_quit.txt", Start({"settings-menu", "instructions"}), "menu quit"}),
     [](const testing::TestParamInfo<Ending>& info) {
       std::string name = info.param.script;
       name = name.substr(0, name.find('.'));

@@ -252,13 +252,20 @@ TEST(Esc, EndsTheGameAtOnceThroughTheWholeClosingPictures) {
   EXPECT_TRUE(Only(Inside(replay.events, "closing"), "mode").empty());  // still 640x480
 }
 
-TEST(MenuQuit, EndsAtOnceAfterSavingTheSettings) {
+TEST(MenuQuit, SettingsInstructionsAndQuit) {
   RunDir dir;
   const Replay replay = Play(dir, "menu_quit.txt");
   EXPECT_EQ(SceneTick(replay.events, "game", "begin"), -1);
+  // Saved when the menu is first shown and again on the way back from the settings,
+  // with the volume one step up.
   const auto saved = Only(replay.events, "settings");
-  ASSERT_EQ(saved.size(), 1u);
-  EXPECT_EQ(saved[0].Num("ok"), 1);
+  ASSERT_EQ(saved.size(), 2u);
+  EXPECT_NE(saved[0].json.find("\"values\":[0,0,0,10]"), std::string::npos) << saved[0].json;
+  EXPECT_NE(saved[1].json.find("\"values\":[0,1,0,32]"), std::string::npos) << saved[1].json;
+  EXPECT_EQ(dir.Read("dane.dan"), "0\r\n1\r\n0\r\n32\r\n");
+  // The instructions until a key, then the main menu again.
+  EXPECT_EQ(Pictures(Inside(replay.events, "instructions")),
+            (std::vector<std::string>{"ins.pcx", "pocz.pcx"}));
   EXPECT_EQ(replay.events.back().tick, SceneTick(replay.events, "menu", "end"));
 }
 

@@ -57,8 +57,12 @@ RunDir::RunDir() {
   dir_ = pattern;
   const std::filesystem::path game = PIEKARNIA_GAME_DIR;
   std::filesystem::create_directory_symlink(game / "dane", dir_ / "dane");
-  std::filesystem::copy_file(game / "dane.dan", dir_ / "dane.dan");
+  // The generator's default settings (music on, volume 0, sound on, bar 10), whatever
+  // the player has made of build/game/dane.dan.
+  std::ofstream(dir_ / "dane.dan", std::ios::binary) << "0\r\n0\r\n0\r\n10\r\n";
 }
+
+std::string RunDir::Read(std::string_view name) const { return ReadFile(dir_ / name); }
 
 RunDir::~RunDir() {
   std::error_code ignored;

@@ -26,8 +26,8 @@ struct Replay {
   std::string trace;  // the trace file's bytes
 };
 
-// A fresh directory with "dane" (the generated data) and a copy of the generated
-// "dane.dan"; removed again at the end.
+// A fresh directory with "dane" (a link to the generated data) and "dane.dan" with the
+// default settings; removed again at the end.
 class RunDir {
  public:
   RunDir();
@@ -35,6 +35,7 @@ class RunDir {
   RunDir(const RunDir&) = delete;
   RunDir& operator=(const RunDir&) = delete;
   const std::filesystem::path& path() const { return dir_; }
+  std::string Read(std::string_view name) const;
 
  private:
   std::filesystem::path dir_;
