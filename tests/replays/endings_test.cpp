@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct Ending {
   std::vector<std::string> scenes;  // every scene begun, in order
   const char* why;
 };
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.script; }
 
 class EndingTest : public testing::TestWithParam<Ending> {};
 
