@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -105,6 +107,41 @@ TEST(WinPath, KeySceneShowsItsTextTheKeyFiveTimesAndTheFanfare) {
   EXPECT_EQ(modes[0].Num("w"), 320);
   EXPECT_EQ(modes[1].Num("w"), 640);
   EXPECT_GE(texts[0].tick, modes[0].tick);
+}
+
+// Root mean square of the 44100 Hz mono 16-bit samples of a --wav file (canonical
+// 44-byte header) between two ticks.
+double Loudness(const std::string& wav, int64_t from_tick, int64_t to_tick) {
+  constexpr double kTickSeconds = 65536.0 / 1193180.0;
+  const auto sample = [](int64_t tick) {
+    return static_cast<size_t>(static_cast<double>(tick) * kTickSeconds * 44100);
+  };
+  double sum = 0;
+  size_t n = 0;
+  for (size_t i = sample(from_tick); i < sample(to_tick) && 44 + 2 * i + 1 < wav.size(); ++i) {
+    const auto lo = static_cast<uint8_t>(wav[44 + 2 * i]);
+    const auto hi = static_cast<uint8_t>(wav[44 + 2 * i + 1]);
+    const double v = static_cast<int16_t>(static_cast<uint16_t>(lo | hi << 8));
+    sum += v * v;
+    ++n;
+  }
+  return n == 0 ? 0 : std::sqrt(sum / static_cast<double>(n));
+}
+
+TEST(WinPath, FanfareIsHeardAfterTheSilenceOfTheKeyPictures) {
+  RunDir dir;
+  const Replay replay = Play(dir, "win.txt", {"--wav", (dir.path() / "win.wav").string()});
+  const std::string wav = dir.Read("win.wav");
+  ASSERT_GT(wav.size(), 44u);
+  const auto key = Inside(replay.events, "key");
+  const auto fanfare = Only(key, "clip", "dane/fanfara.wav");
+  const auto texts = Only(key, "text");
+  ASSERT_EQ(fanfare.size(), 1u);
+  ASSERT_EQ(texts.size(), 1u);
+  // No music while the scene blocks the loop (the last clip ended before the text);
+  // the fanfare starts with the second round of key pictures.
+  EXPECT_LT(Loudness(wav, texts[0].tick + 2, fanfare[0].tick - 1), 50);
+  EXPECT_GT(Loudness(wav, fanfare[0].tick + 2, fanfare[0].tick + 40), 500);
 }
 
 TEST(WinPath, DoorOpensInThreePictures) {
