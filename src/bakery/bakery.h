@@ -19,4 +19,8 @@ void StepCustomerClock(Game& g);
 void StepCustomerVisit(Game& g);  // customers at the window, the first-visit story
 void UpdateRoaches(Game& g);      // the swarm; may run the overrun ending
 
+// Four cockroaches walking when the next one is due: the story in 320x200, then the
+// closing sequence.
+[[noreturn]] void RunOverrunEnding(Game& g);
+
 }  // namespace game

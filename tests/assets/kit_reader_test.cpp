@@ -5,6 +5,8 @@
 
 #include "core/assets.h"
 #include "core/readers.h"
+#include "platform/dos/memory.h"
+#include "platform/kit/image_blocks.h"
 #include "platform/kit/pcx.h"
 #include "platform/kit/video.h"
 
@@ -47,6 +49,36 @@ TEST(KitReader, EveryGeneratedPictureIsAccepted) {
     for (int j = 0; j < mine->height; ++j)
       for (int i = 0; i < mine->width; ++i) wrong += video.DrawRow(j)[i] != mine->at(i, j);
     EXPECT_EQ(wrong, 0) << entry.name;
+  }
+}
+
+TEST(KitReader, FramesOfAMemoryImageAtTheirOffsets) {
+  // The data of the file copied into memory at a bank's place, as the loader does; the
+  // kit then finds each frame by its byte offset and draws it with colour 60 skipped.
+  Image walk{3, 2, {1, 60, 3, 4, 5, 6}};
+  Image turn{2, 2, {7, 8, 9, 60}};
+  const std::vector<uint8_t> file = EncodeMemoryImage({{0, walk}, {9300, turn}});
+  dos::Memory memory;
+  constexpr uint32_t kBank = 0x20000;
+  const size_t length = file[5] | (file[6] << 8);
+  ASSERT_EQ(length + 7, file.size());
+  std::copy(file.begin() + 7, file.end(),
+            memory.Span(kBank, static_cast<uint32_t>(length)).begin());
+  kit::Video video;
+  video.SetMode(640, 480);
+  for (auto [offset, image] : {std::pair{0u, walk}, std::pair{9300u, turn}}) {
+    const kit::ImageRef ref{kBank + offset, kBank + static_cast<uint32_t>(length)};
+    const auto view = kit::ViewBlock(memory, ref);
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->width, image.width);
+    EXPECT_EQ(view->height, image.height);
+    kit::PutBlock(video, memory, ref, 10, 20, kTransparent);
+    for (int j = 0; j < image.height; ++j)
+      for (int i = 0; i < image.width; ++i) {
+        const uint8_t want = image.at(i, j) == kTransparent ? 0 : image.at(i, j);
+        EXPECT_EQ(video.DrawRow(20 + j)[10 + i], want) << offset << " " << i << "," << j;
+      }
+    video.SetMode(640, 480);
   }
 }
 

@@ -68,9 +68,11 @@ class TestHost : public host::Host {
 };
 
 inline std::filesystem::path FreshDir(const std::string& name) {
-  // ctest runs the tests of one fixture as processes at once: each its own dir.
-  const auto dir = std::filesystem::path(testing::TempDir()) /
-                   ("platform_" + name + "_" + std::to_string(::getpid()));
+  // ctest runs every test as its own process, several at once: each gets its own dir.
+  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+  const std::string unique = std::string(test ? test->test_suite_name() : "") + "." +
+                             (test ? test->name() : "") + "." + std::to_string(getpid());
+  const auto dir = std::filesystem::path(testing::TempDir()) / ("platform_" + name + "_" + unique);
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

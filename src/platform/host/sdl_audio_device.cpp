@@ -99,7 +99,7 @@ double SdlAudioDevice::SecondsUntilRefill() const {
   if (device_ == 0) return -1;
   const SampleRing& ring = shared_->ring;
   if (ring.read_total() >= audible_end_) return -1;
-  // The period is measured, not taken from the spec: some drivers take their
+  // The period is measured, not taken from the device format SDL reports: some drivers take their
   // chunks faster or slower than the rate says.
   double period_s = static_cast<double>(chunk_samples_) / rate_hz_;
   const uint64_t takes = shared_->takes.load(std::memory_order_acquire);

@@ -127,9 +127,10 @@ struct Entry {
 };
 
 // Each group adds its entries; the manifest is their union.
-void AddPictureEntries(std::vector<Entry>& out);  // rooms, screens, sequences, films
+void AddPictureEntries(std::vector<Entry>& out);  // rooms, screens
 void AddSpriteEntries(std::vector<Entry>& out);   // memory images: hero, creatures, objects
 void AddSoundEntries(std::vector<Entry>& out);    // every clip and the music
+void AddFilmEntries(std::vector<Entry>& out);     // picture sequences, in play order
 std::vector<Entry> Manifest();
 
 }  // namespace assets

@@ -132,21 +132,31 @@ void Floor(cairo_t* cr) {
     cairo_move_to(cr, bx, kFloorY);
     cairo_line_to(cr, vx + (bx - vx) * t, 480);
     cairo_stroke(cr);
-    // Joints across the boards, staggered.
-    for (int j = 0; j < 6; ++j) {
+    // Two joints across each board, staggered from board to board.
+    for (int j = 0; j < 2; ++j) {
       const double f = Hash(i, j, 31);
-      const double y = kFloorY + (480 - kFloorY) * (j + f) / 6.0;
+      const double y = kFloorY + (480 - kFloorY) * (j * 0.5 + f * 0.45 + 0.03);
       const double s = (y - vy) / (kFloorY - vy);
       const double xa = vx + (bx - vx) * s, xb = vx + (bx + 22 - vx) * s;
+      Ink(cr, 64);
       cairo_move_to(cr, xa, y);
       cairo_line_to(cr, xb, y);
       cairo_stroke(cr);
-      Ink(cr, 90, 0.6);
+      Ink(cr, 84, 0.7);
       cairo_move_to(cr, xa + 1, y + 1.2);
       cairo_line_to(cr, xb - 1, y + 1.2);
       cairo_stroke(cr);
-      Ink(cr, 64);
     }
+    // Grain along the board.
+    Ink(cr, 68, 0.6);
+    cairo_set_line_width(cr, 0.8);
+    for (int g = 0; g < 2; ++g) {
+      const double off = 6 + g * 8 + Hash(i, g + 7, 34) * 4;
+      cairo_move_to(cr, bx + off, kFloorY);
+      cairo_line_to(cr, vx + (bx + off - vx) * t, 480);
+      cairo_stroke(cr);
+    }
+    cairo_set_line_width(cr, 1.2);
   }
   Speckle(cr, 0, kFloorY, 640, 250, 66, 1200, 32);
   Speckle(cr, 0, kFloorY, 640, 250, 92, 500, 33);
@@ -191,7 +201,7 @@ void Oven(cairo_t* cr, int phase) {
   cairo_line_to(cr, 272, 74);
   cairo_line_to(cr, 300, 40);
   cairo_close_path(cr);
-  InkRamp(cr, 272, 0, 412, 0, {24, 34, 28, 16});
+  InkRamp(cr, 272, 0, 412, 0, {34, 44, 38, 24});
   FillOutline(cr, 8, 1.5);
   Ink(cr, 40);
   cairo_set_line_width(cr, 1);
@@ -199,7 +209,7 @@ void Oven(cairo_t* cr, int phase) {
   cairo_line_to(cr, 383, 40.5);
   cairo_stroke(cr);
   for (int r = 0; r < 4; ++r) {  // rivets
-    Ink(cr, 44);
+    Ink(cr, 22);
     cairo_arc(cr, 306 + r * 24, 8, 1.5, 0, 2 * M_PI);
     cairo_fill(cr);
   }

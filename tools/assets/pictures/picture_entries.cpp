@@ -3,7 +3,6 @@
 #include "pictures/bakery.h"
 #include "pictures/paint.h"
 #include "pictures/screens.h"
-#include "pictures/sequences/sequence_entries.h"
 
 namespace assets {
 
@@ -104,7 +103,6 @@ void AddPictureEntries(std::vector<Entry>& out) {
   AddBakery(out);
   out.push_back(Pcx("tlo1.pcx", "the back room: storeroom door, mouse holes, cake, passage", 0, 0,
                     640, 480, [] { return RenderBackRoom({}); }));
-  AddSequenceEntries(out);
 }
 
 }  // namespace assets

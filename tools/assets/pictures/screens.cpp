@@ -46,9 +46,10 @@ Image Instructions() {
       640, 480,
       [](cairo_t* cr) {
         Backdrop(cr, 0, 0, 640, 480);
-        OutlinedText(cr, "Instrukcja", "DejaVu Serif Bold 34", 212, 16, 108, 61);
-        Roll(cr, 180, 40, 16, 11);
-        Roll(cr, 474, 40, 16, 11);
+        const TextSize title =
+            CentredText(cr, "Instrukcja", "DejaVu Serif Bold 34", 320, 16, 108, 61);
+        Roll(cr, 320 - title.width / 2.0 - 28, 40, 16, 11);
+        Roll(cr, 320 + title.width / 2.0 + 28, 40, 16, 11);
 
         Heading(cr, "Cel gry", 34, 72);
         Lines(cr, 34, 96, 19, "DejaVu Sans 11", 54,
@@ -157,11 +158,12 @@ Image FarewellAdvert() {
         Roll(cr, 194, 62, 12, 8);
         for (int k = 0; k < 4; ++k) Star(cr, 60 + k * 68, 84 + (k % 2) * 16, 5, 101, 110);
         CentredText(cr, "Ciepłe bułki czekają.", "DejaVu Sans 10", 160, 172, 54, 2);
-        // The rest of the screen: a sign-off.
+        // The rest of the screen: a sign-off. It follows every end of a game (Esc and
+        // the defeats too), so it speaks of the bakery, not of how the game went.
         for (int k = 0; k < 7; ++k) Roll(cr, 380 + (k % 4) * 56, 80 + (k / 4) * 44, 24, 16);
         Lines(cr, 40, 250, 30, "DejaVu Serif Bold 17", 56,
-              {"Karaluchy przegonione, myszy ogłuszone,", "magazynek otwarty.",
-               "Teraz czas na zasłużony odpoczynek."});
+              {"Zapraszamy codziennie od szóstej rano:", "świeże pieczywo prosto z pieca,",
+               "ciasta i torty na zamówienie."});
         CentredText(cr, "Naciśnij dowolny klawisz", "DejaVu Serif Italic 12", 320, 440, 40, 2);
       },
       Dithered(8));

@@ -1,5 +1,5 @@
-// The picture sequences: one function per sequence draws frame k of it. Each lives in
-// its own file, so each sequence can get its art on its own.
+// The picture sequences: one function per sequence draws frame k of it, each in its
+// own file.
 #pragma once
 
 #include "core/assets.h"
@@ -26,8 +26,5 @@ Image BackMouse(int k);
 Image FrontMouse(int k);
 // The storeroom door at (184,97) opening, frames 0-2.
 Image DoorFrame(int k);
-
-// A stand-in for a 320x200 film picture not yet drawn: a framed card with its caption.
-Image FilmCard(int w, int h, const std::string& caption);
 
 }  // namespace assets

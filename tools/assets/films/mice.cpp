@@ -1,10 +1,10 @@
 // The two mice of the back room, cut from the room with the mouse drawn in.
 #include <cmath>
 
+#include "films/sequences.h"
 #include "pictures/back_room.h"
 #include "pictures/figures.h"
 #include "pictures/paint.h"
-#include "pictures/sequences/sequences.h"
 
 namespace assets {
 

@@ -1,0 +1,173 @@
+#include "replay_run.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace replay_test {
+namespace {
+
+size_t ValueStart(const std::string& json, std::string_view key) {
+  std::string needle = "\"";
+  needle.append(key);
+  needle.append("\":");
+  const size_t at = json.find(needle);
+  return at == std::string::npos ? std::string::npos : at + needle.size();
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+}  // namespace
+
+std::string Event::Str(std::string_view key) const {
+  const size_t at = ValueStart(json, key);
+  if (at == std::string::npos || json[at] != '"') return {};
+  std::string out;
+  for (size_t i = at + 1; i < json.size() && json[i] != '"'; ++i) {
+    if (json[i] == '\\' && i + 1 < json.size()) ++i;
+    out.push_back(json[i]);
+  }
+  return out;
+}
+
+double Event::Num(std::string_view key) const {
+  const size_t at = ValueStart(json, key);
+  if (at == std::string::npos) return std::nan("");
+  if (json.compare(at, 4, "true") == 0) return 1;
+  if (json.compare(at, 5, "false") == 0) return 0;
+  return std::strtod(json.c_str() + at, nullptr);
+}
+
+RunDir::RunDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "piekarnia-replay-XXXXXX");
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+  dir_ = pattern;
+  const std::filesystem::path game = PIEKARNIA_GAME_DIR;
+  std::filesystem::create_directory_symlink(game / "dane", dir_ / "dane");
+  // The generator's default settings (music on, volume 0, sound on, bar 10), whatever
+  // the player has made of build/game/dane.dan.
+  std::ofstream(dir_ / "dane.dan", std::ios::binary) << "0\r\n0\r\n0\r\n10\r\n";
+}
+
+std::string RunDir::Read(std::string_view name) const { return ReadFile(dir_ / name); }
+
+RunDir::~RunDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(dir_, ignored);
+}
+
+Replay Play(const RunDir& dir, std::string_view script, std::vector<std::string> extra) {
+  const std::filesystem::path trace = dir.path() / "trace.jsonl";
+  std::filesystem::remove(trace);
+  std::vector<std::string> args = {
+      PIEKARNIA_BINARY, "--headless",
+      "--dir",          dir.path().string(),
+      "--seed",         "1",
+      "--script",       (std::filesystem::path(PIEKARNIA_SCRIPTS_DIR) / script).string(),
+      "--trace",        trace.string()};
+  for (auto& a : extra) {
+    // Screenshot names are relative to the run directory.
+    if (a.find(':') != std::string::npos && a.ends_with(".png")) {
+      const size_t colon = a.find(':');
+      a = a.substr(0, colon + 1) + (dir.path() / a.substr(colon + 1)).string();
+    }
+    args.push_back(a);
+  }
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+    throw std::runtime_error("cannot start " + args[0]);
+  }
+  int wstatus = 0;
+  waitpid(pid, &wstatus, 0);
+
+  Replay replay;
+  replay.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+  replay.trace = ReadFile(trace);
+  std::istringstream lines(replay.trace);
+  std::string line;
+  while (std::getline(lines, line)) {
+    Event e;
+    e.json = line;
+    e.ev = e.Str("ev");
+    e.tick = static_cast<int64_t>(e.Num("tick"));
+    replay.events.push_back(std::move(e));
+  }
+  return replay;
+}
+
+std::vector<Event> Only(const std::vector<Event>& events, std::string_view ev,
+                        std::string_view name) {
+  std::vector<Event> out;
+  for (const auto& e : events) {
+    if (e.ev == ev && (name.empty() || e.Str("name") == name)) out.push_back(e);
+  }
+  return out;
+}
+
+int64_t SceneTick(const std::vector<Event>& events, std::string_view name, std::string_view phase,
+                  size_t nth) {
+  for (const auto& e : Only(events, "scene", name)) {
+    if (e.Str("phase") == phase && nth-- == 0) return e.tick;
+  }
+  return -1;
+}
+
+std::vector<Event> Inside(const std::vector<Event>& events, std::string_view name, size_t nth) {
+  std::vector<Event> out;
+  bool inside = false;
+  for (const auto& e : events) {
+    if (e.ev == "scene" && e.Str("name") == name) {
+      if (e.Str("phase") == "begin") {
+        inside = nth == 0;
+      } else if (inside) {
+        return out;
+      } else if (nth > 0) {
+        --nth;
+      }
+      continue;
+    }
+    if (inside) out.push_back(e);
+  }
+  return {};
+}
+
+std::vector<std::string> Pictures(const std::vector<Event>& events) {
+  std::vector<std::string> out;
+  for (const auto& e : Only(events, "pcx")) {
+    std::string name = e.Str("name");
+    if (name.starts_with("dane/")) name.erase(0, 5);
+    out.push_back(name);
+  }
+  return out;
+}
+
+int64_t LastScriptTick(std::string_view script) {
+  std::ifstream in(std::filesystem::path(PIEKARNIA_SCRIPTS_DIR) / script);
+  std::string line;
+  int64_t last = -1;
+  while (std::getline(in, line)) {
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    last = std::strtoll(line.c_str() + start, nullptr, 10);
+  }
+  return last;
+}
+
+}  // namespace replay_test

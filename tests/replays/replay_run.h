@@ -1,0 +1,62 @@
+// Runs the game's executable headless on one replay script in a run directory of its
+// own and reads back the trace.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace replay_test {
+
+// One line of the trace.
+struct Event {
+  int64_t tick = 0;
+  std::string ev;
+  std::string json;
+
+  std::string Str(std::string_view key) const;
+  double Num(std::string_view key) const;  // NaN when the key is missing
+};
+
+struct Replay {
+  int status = -1;
+  std::vector<Event> events;
+  std::string trace;  // the trace file's bytes
+};
+
+// A fresh directory with "dane" (a link to the generated data) and "dane.dan" with the
+// default settings; removed again at the end.
+class RunDir {
+ public:
+  RunDir();
+  ~RunDir();
+  RunDir(const RunDir&) = delete;
+  RunDir& operator=(const RunDir&) = delete;
+  const std::filesystem::path& path() const { return dir_; }
+  std::string Read(std::string_view name) const;
+
+ private:
+  std::filesystem::path dir_;
+};
+
+// Plays tests/replays/scripts/SCRIPT with seed 1 and a trace; extra options are
+// appended (relative file names land in the run directory).
+Replay Play(const RunDir& dir, std::string_view script, std::vector<std::string> extra = {});
+
+// The events of one kind, optionally with a given "name".
+std::vector<Event> Only(const std::vector<Event>& events, std::string_view ev,
+                        std::string_view name = {});
+// The tick of the scene's nth begin or end; -1 when it is not there.
+int64_t SceneTick(const std::vector<Event>& events, std::string_view name, std::string_view phase,
+                  size_t nth = 0);
+// The events written between the nth begin and end of a scene (empty when it is not
+// there).
+std::vector<Event> Inside(const std::vector<Event>& events, std::string_view name, size_t nth = 0);
+// The names of the pictures (pcx events) among the events, in order, without "dane/".
+std::vector<std::string> Pictures(const std::vector<Event>& events);
+// The tick of the script's last event.
+int64_t LastScriptTick(std::string_view script);
+
+}  // namespace replay_test

@@ -1,0 +1,47 @@
+#include "films/compose.h"
+
+#include <cairo.h>
+
+#include <cstddef>
+
+#include "core/sheet.h"
+#include "pictures/paint.h"
+
+namespace assets {
+
+Image DrawOver(const Image& base, const std::function<void(cairo_t*)>& draw, float dither) {
+  Canvas under(base.width, base.height);
+  PaintImage(base, false, under);
+  Canvas touched(base.width, base.height);  // the same drawing alone, to see its pixels
+  cairo_t* cr = under.cr();
+  cairo_save(cr);
+  draw(cr);
+  cairo_restore(cr);
+  draw(touched.cr());
+  Image result = Quantize(under, Dithered(dither));
+  cairo_surface_flush(touched.surface());
+  const unsigned char* data = cairo_image_surface_get_data(touched.surface());
+  const int stride = cairo_image_surface_get_stride(touched.surface());
+  for (int y = 0; y < base.height; ++y) {
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < base.width; ++x) {
+      if ((row[x] >> 24) < 16) result.at(x, y) = base.at(x, y);
+    }
+  }
+  return result;
+}
+
+void PaintScaled(cairo_t* cr, const Image& image, double scale, double dx, double dy) {
+  Canvas picture(image.width, image.height);
+  PaintImage(image, false, picture);
+  cairo_save(cr);
+  cairo_translate(cr, dx, dy);
+  cairo_scale(cr, scale, scale);
+  cairo_set_source_surface(cr, picture.surface(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+}  // namespace assets
