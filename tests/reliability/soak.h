@@ -11,8 +11,17 @@
 namespace reliability {
 
 // Starts the game (Enter through the intro, the advertisement and the menu), then
-// random events until about max_steps game steps' worth of ticks.
-std::string MonkeyScript(uint64_t seed, uint64_t max_steps);
+// random events until about max_steps game steps' worth of ticks. With a prefix
+// (script lines), its events up to prefix_end_tick come first instead, and the
+// random ones follow from there.
+std::string MonkeyScript(uint64_t seed, uint64_t max_steps, const std::string& prefix = {},
+                         uint64_t prefix_end_tick = 0);
+
+// Where a game starts: from the menu, or replaying the win path (seed 1) into the
+// bakery with the passage open or into the back room, so that the monkey plays
+// there too. Chosen by the seed: seed % 3.
+enum class Start { Menu, PassageOpen, BackRoom };
+Start StartOf(uint64_t seed);
 
 struct GameReport {
   uint64_t seed = 0;

@@ -19,6 +19,10 @@ TEST_P(MonkeyGame, KeepsEveryInvariant) {
   const GameReport report = PlayMonkeyGame(data.path(), GetParam(), 1500);
   for (const auto& f : report.faults) ADD_FAILURE() << f;
   EXPECT_GT(report.steps, 0u) << "the monkey never got into the game";
+  // The replayed start really brings it into the back room (on the tiny data too).
+  if (StartOf(GetParam()) == Start::BackRoom) {
+    EXPECT_TRUE(report.back_room);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyGame, ::testing::Range(1, 21));
@@ -41,12 +45,13 @@ TEST(Checker, AcceptsAWellFormedTrace) {
                 "{\"tick\":1,\"ev\":\"scene\",\"name\":\"game\",\"phase\":\"begin\"}\n"
                 "{\"tick\":1,\"ev\":\"pcx\",\"name\":\"dane/blok.pcx\",\"x\":214,\"y\":185,\"drawn\":true}\n"
                 "{\"tick\":2,\"ev\":\"step\",\"n\":1,\"HeroX\":85,\"HeroY\":-120,\"CurrentRoom\":0}\n"
-                "{\"tick\":3,\"ev\":\"step\",\"n\":2,\"HeroX\":-280,\"HeroY\":20,\"CurrentRoom\":1}\n"
+                "{\"tick\":3,\"ev\":\"step\",\"n\":2,\"HeroX\":-65,\"HeroY\":-120,\"CurrentRoom\":1}\n"
+                "{\"tick\":3,\"ev\":\"step\",\"n\":3,\"HeroX\":-280,\"HeroY\":20,\"CurrentRoom\":1}\n"
                 "{\"tick\":4,\"ev\":\"load\",\"name\":\"x\",\"bank\":\"small\",\"offset\":3000,\"bytes\":722}\n"
                 "{\"tick\":5,\"ev\":\"scene\",\"name\":\"game\",\"phase\":\"end\"}\n" + kNormalEnd);
   uint64_t steps = 0;
   EXPECT_TRUE(CheckTrace(dir.path() / "t.jsonl", 0, &steps, nullptr).empty());
-  EXPECT_EQ(steps, 2u);
+  EXPECT_EQ(steps, 3u);
 }
 
 TEST_P(Checker, FindsTheFault) {
@@ -60,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadTrace{"HeroRightOfRoom0",
                  "{\"tick\":2,\"ev\":\"step\",\"n\":1,\"HeroX\":95,\"HeroY\":0,\"CurrentRoom\":0}\n"
+                 "{\"tick\":9,\"ev\":\"end\",\"why\":\"max ticks\",\"status\":3}\n", 3},
+        BadTrace{"HeroRightOfRoom1",
+                 "{\"tick\":2,\"ev\":\"step\",\"n\":1,\"HeroX\":-60,\"HeroY\":0,\"CurrentRoom\":1}\n"
                  "{\"tick\":9,\"ev\":\"end\",\"why\":\"max ticks\",\"status\":3}\n", 3},
         BadTrace{"HeroBelowRoom1",
                  "{\"tick\":2,\"ev\":\"step\",\"n\":1,\"HeroX\":-100,\"HeroY\":30,\"CurrentRoom\":1}\n"
