@@ -85,13 +85,15 @@ TEST_F(Films, TheCheckerRejectsPicturesThatDoNotFitTheirPlace) {
 }
 
 TEST_F(Films, EveryPictureTheScenesShowIsInTheSetAtThatPlaceAndMode) {
+  // Kept for the whole test: `entry` points into it after the search loop.
+  const std::vector<Entry> manifest = Manifest();
   std::set<std::string> shown;
   for (const Scene& scene : Scenes())
     for (const auto& step : scene.steps)
       for (const Action& action : step) {
         if (action.op != Action::Op::Show) continue;
         const Entry* entry = nullptr;
-        for (const Entry& candidate : Manifest())
+        for (const Entry& candidate : manifest)
           if (candidate.name == action.picture) entry = &candidate;
         ASSERT_NE(entry, nullptr) << scene.name << ": " << action.picture;
         EXPECT_EQ(entry->mode, scene.mode) << action.picture;
