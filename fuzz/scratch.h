@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/host/headless_host.h"
 #include "platform/machine.h"
@@ -17,17 +18,31 @@
 
 namespace fuzz {
 
-// One directory per process (with "dane/" in it), made on first use. libFuzzer calls
-// a target millions of times; making a fresh directory for each input would be most
-// of the work, so the directory lives as long as the process.
+// One directory per process (with "dane/" in it), made on first use and removed
+// when the process ends. libFuzzer calls a target millions of times; making a fresh
+// directory for each input would be most of the work.
+class Scratch {
+ public:
+  Scratch()
+      : dir_(std::filesystem::temp_directory_path() /
+             ("piekarnia-fuzz-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dir_ / "dane");
+  }
+  ~Scratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  const std::filesystem::path& path() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+};
+
 inline const std::filesystem::path& ScratchDir() {
-  static const std::filesystem::path dir = [] {
-    auto d = std::filesystem::temp_directory_path() /
-             ("piekarnia-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(d / "dane");
-    return d;
-  }();
-  return dir;
+  static const Scratch scratch;
+  return scratch.path();
 }
 
 inline void WriteFile(std::string_view name, const uint8_t* data, size_t size) {
