@@ -10,15 +10,6 @@ namespace assets {
 
 namespace {
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-}
-
 // A limb: a dark outline stroke with a lighter core.
 void Limb(cairo_t* cr, Point a, Point b, double width, int outline, int fill) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);

@@ -6,19 +6,6 @@
 
 namespace assets {
 
-namespace {
-
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-}
-
-}  // namespace
-
 void Star(cairo_t* cr, double cx, double cy, double r, int fill, int outline) {
   for (int k = 0; k < 10; ++k) {
     const double a = -M_PI / 2 + k * M_PI / 5;

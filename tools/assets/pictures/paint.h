@@ -39,6 +39,9 @@ void Bricks(cairo_t* cr, double x, double y, double w, double h, double brick_w,
 // Horizontal planks with grain.
 void Planks(cairo_t* cr, double x, double y, double w, double h, double plank_h, int seed);
 
+// Adds an ellipse centred at (cx, cy) with radii rx, ry to the path, as a sub-path of its own.
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+
 // A bread roll (kaiser roll) centred at (cx, cy).
 void Roll(cairo_t* cr, double cx, double cy, double rx, double ry);
 
