@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/host/headless_host.h"
@@ -18,14 +17,6 @@
 
 namespace game_test {
 namespace {
-
-size_t ValueStart(const std::string& json, std::string_view key) {
-  std::string needle(1, '"');
-  needle.append(key);
-  needle.append("\":");
-  const size_t at = json.find(needle);
-  return at == std::string::npos ? std::string::npos : at + needle.size();
-}
 
 std::string Bytes(std::initializer_list<int> values) {
   std::string s;
@@ -66,70 +57,26 @@ platform::Options Parse(const std::vector<std::string>& args) {
 
 }  // namespace
 
-bool Event::Has(std::string_view key) const { return ValueStart(json, key) != std::string::npos; }
+bool Event::Has(std::string_view key) const { return trace_test::Has(json, key); }
 
-std::string Event::Str(std::string_view key) const {
-  size_t at = ValueStart(json, key);
-  if (at == std::string::npos || json[at] != '"') return {};
-  std::string out;
-  for (size_t i = at + 1; i < json.size() && json[i] != '"'; ++i) {
-    if (json[i] == '\\' && i + 1 < json.size()) ++i;
-    out.push_back(json[i]);
-  }
-  return out;
-}
+std::string Event::Str(std::string_view key) const { return trace_test::Str(json, key); }
 
 double Event::Num(std::string_view key) const {
-  size_t at = ValueStart(json, key);
-  if (at == std::string::npos) return -1e30;
-  if (json.compare(at, 4, "true") == 0) return 1;
-  if (json.compare(at, 5, "false") == 0) return 0;
-  return std::strtod(json.c_str() + at, nullptr);
+  return trace_test::Num(json, key).value_or(-1e30);
 }
 
-std::vector<double> Event::Arr(std::string_view key) const {
-  std::vector<double> out;
-  size_t at = ValueStart(json, key);
-  if (at == std::string::npos || json[at] != '[') return out;
-  const char* p = json.c_str() + at + 1;
-  while (*p != ']' && *p != '\0') {
-    char* end = nullptr;
-    out.push_back(std::strtod(p, &end));
-    p = end;
-    if (*p == ',') ++p;
-  }
-  return out;
-}
+std::vector<double> Event::Arr(std::string_view key) const { return trace_test::Arr(json, key); }
 
 std::vector<Event> ReadTrace(const std::filesystem::path& path) {
   std::vector<Event> events;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
+  for (auto& line : trace_test::Lines(trace_test::ReadFile(path))) {
     Event e;
-    e.json = line;
+    e.json = std::move(line);
     e.ev = e.Str("ev");
     e.tick = static_cast<uint64_t>(e.Num("tick"));
     events.push_back(std::move(e));
   }
   return events;
-}
-
-std::vector<Event> Only(const std::vector<Event>& events, std::string_view ev,
-                        std::string_view name) {
-  std::vector<Event> out;
-  for (const auto& e : events) {
-    if (e.ev == ev && (name.empty() || e.Str("name") == name)) out.push_back(e);
-  }
-  return out;
-}
-
-int64_t SceneTick(const std::vector<Event>& events, std::string_view name, std::string_view phase,
-                  size_t nth) {
-  for (const auto& e : Only(events, "scene", name)) {
-    if (e.Str("phase") == phase && nth-- == 0) return static_cast<int64_t>(e.tick);
-  }
-  return -1;
 }
 
 std::vector<std::string> HeroFiles() {
@@ -174,10 +121,7 @@ void RunDir::Write(std::string_view name, std::string_view bytes) const {
 }
 
 std::string RunDir::Read(std::string_view name) const {
-  std::ifstream in(dir_ / std::string(name), std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return trace_test::ReadFile(dir_ / std::string(name));
 }
 
 RunResult RunProgram(const RunDir& dir, std::string_view script,

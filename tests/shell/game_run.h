@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "trace_fields.h"
+
 namespace host {
 class Host;
 }
@@ -33,12 +35,10 @@ struct Event {
 };
 
 std::vector<Event> ReadTrace(const std::filesystem::path& path);
-// The events of one kind, optionally with a given "name".
-std::vector<Event> Only(const std::vector<Event>& events, std::string_view ev,
-                        std::string_view name = {});
-// The tick of the scene's begin or end event; -1 when it is not there.
-int64_t SceneTick(const std::vector<Event>& events, std::string_view name, std::string_view phase,
-                  size_t nth = 0);
+// The events of one kind, optionally with a given "name"; the tick of a scene's nth
+// begin or end event (-1 when it is not there).
+using trace_test::Only;
+using trace_test::SceneTick;
 
 // A temporary run directory with the smallest data set the shell and the walk need:
 // every memory-image file as one 1x1 block, every clip as a 45-byte WAV (one sample),
