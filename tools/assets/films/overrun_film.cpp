@@ -103,11 +103,7 @@ Image Panel(int k) {
           const double bx = 60 + t * 26, by = 132 - (t % 2) * 4;
           Baker(cr, bx, by, 0.8, true);
           for (int d = 0; d < 2; ++d) {  // drops of fright flying off his head
-            cairo_save(cr);
-            cairo_translate(cr, bx - 16 + d * 30, by - 80 - d * 6);
-            cairo_scale(cr, 2, 3);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
+            Ellipse(cr, bx - 16 + d * 30, by - 80 - d * 6, 2, 3);
             Ink(cr, 57);
             FillOutline(cr, 20, 1);
           }

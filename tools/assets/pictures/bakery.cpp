@@ -316,11 +316,7 @@ void Shelves(cairo_t* cr) {
     // Long loaves.
     for (int k = 0; k < 2; ++k) {
       const double lx = 478 + k * 36;
-      cairo_save(cr);
-      cairo_translate(cr, lx, y - 9);
-      cairo_scale(cr, 17, 8);
-      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-      cairo_restore(cr);
+      Ellipse(cr, lx, y - 9, 17, 8);
       InkRamp(cr, lx - 10, y - 17, lx + 10, y, {108, 98, 80});
       FillOutline(cr, 63, 1.2);
       Ink(cr, 74);
@@ -428,11 +424,7 @@ void Block(cairo_t* cr) {
 
 void BroomCorner(cairo_t* cr, bool broom) {
   // A wooden bucket in the corner; the broom leans beside it, head on the floor.
-  cairo_save(cr);
-  cairo_translate(cr, 210, 450);
-  cairo_scale(cr, 34, 7);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  Ellipse(cr, 210, 450, 34, 7);
   Ink(cr, 62, 0.6);
   cairo_fill(cr);
   cairo_move_to(cr, 180, 414);
@@ -442,11 +434,7 @@ void BroomCorner(cairo_t* cr, bool broom) {
   cairo_close_path(cr);
   InkRamp(cr, 180, 0, 214, 0, {84, 76, 68, 62});
   FillOutline(cr, 61, 1.5);
-  cairo_save(cr);
-  cairo_translate(cr, 197, 414);
-  cairo_scale(cr, 17, 3.5);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  Ellipse(cr, 197, 414, 17, 3.5);
   Ink(cr, 6);
   FillOutline(cr, 61, 1.2);
   Ink(cr, 24);
@@ -493,11 +481,7 @@ void Customer(cairo_t* cr, int state) {
   // The customer stands outside, seen through the window, a woman in a headscarf.
   if (state == 1) {
     // Gone: the coin she paid with lies on the sill.
-    cairo_save(cr);
-    cairo_translate(cr, 612, 296);
-    cairo_scale(cr, 4, 2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse(cr, 612, 296, 4, 2);
     Ink(cr, 106);
     FillOutline(cr, 76, 1);
     return;
@@ -532,11 +516,7 @@ void Customer(cairo_t* cr, int state) {
   cairo_arc(cr, 628, 204, 1.4, 0, 2 * M_PI);
   cairo_fill(cr);
   if (state == 2) {
-    cairo_save(cr);
-    cairo_translate(cr, 623, 212);
-    cairo_scale(cr, 3, 2.5);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse(cr, 623, 212, 3, 2.5);
     Ink(cr, 150);
     FillOutline(cr, 4, 1);
   } else {
@@ -609,11 +589,7 @@ void Window(cairo_t* cr, int customer) {
   InkRamp(cr, 0, 292, 0, 304, {92, 80, 66});
   FillOutline(cr, 61, 1.2);
   if (customer == 1) {
-    cairo_save(cr);
-    cairo_translate(cr, 612, 296);
-    cairo_scale(cr, 4, 2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse(cr, 612, 296, 4, 2);
     Ink(cr, 106);
     FillOutline(cr, 76, 1);
   }
@@ -645,11 +621,7 @@ void Sack(cairo_t* cr, int stage) {
   if (stage >= 3) {
     // The flour heap spreads.
     const double spread = stage == 3 ? 18 : 34;
-    cairo_save(cr);
-    cairo_translate(cr, cx + 22, base - 2);
-    cairo_scale(cr, spread, spread * 0.28);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse(cr, cx + 22, base - 2, spread, spread * 0.28);
     InkGlow(cr, cx + 18, base - 6, spread, {59, 56, 50});
     FillOutline(cr, 44, 1);
     Speckle(cr, cx + 22 - spread * 0.8, base - 8, spread * 1.6, 9, 57, 40 + stage * 10, 70 + stage);
@@ -676,11 +648,7 @@ void Sack(cairo_t* cr, int stage) {
   OutlinedText(cr, "MĄKA", "DejaVu Sans Bold 8", -15, -30, 30, 44);
   cairo_restore(cr);
   if (stage == 1) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, base);
-    cairo_scale(cr, 22, 4);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse(cr, cx, base, 22, 4);
     Ink(cr, 64, 0.5);
     cairo_fill(cr);
   }
@@ -691,11 +659,7 @@ void Bucket(cairo_t* cr, int stage) {
   const double cx = 470, base = 326;
   if (stage >= 2) {
     const double spread = stage == 2 ? 14 : stage == 3 ? 27 : 38;
-    cairo_save(cr);
-    cairo_translate(cr, cx + 24, base - 1);
-    cairo_scale(cr, spread, spread * 0.22);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse(cr, cx + 24, base - 1, spread, spread * 0.22);
     InkGlow(cr, cx + 18, base - 4, spread, {36, 26, 20});
     FillOutline(cr, 14, 1);
     Ink(cr, 50);
