@@ -477,6 +477,23 @@ void BroomCorner(cairo_t* cr, bool broom) {
   }
 }
 
+// The customer's hand reaching in from the right over the sill, a coin in its fingers.
+void HandWithCoin(cairo_t* cr) {
+  cairo_move_to(cr, 640, 262);
+  cairo_curve_to(cr, 628, 258, 614, 262, 608, 268);
+  cairo_line_to(cr, 608, 276);
+  cairo_curve_to(cr, 618, 274, 630, 276, 640, 276);
+  cairo_close_path(cr);
+  InkRamp(cr, 606, 0, 640, 0, {84, 74});
+  FillOutline(cr, 61, 1.2);
+  cairo_arc(cr, 609, 270, 5, 0, 2 * M_PI);
+  Ink(cr, 122);
+  FillOutline(cr, 63, 1);
+  cairo_arc(cr, 608, 262, 4, 0, 2 * M_PI);
+  Ink(cr, 104);
+  FillOutline(cr, 76, 1);
+}
+
 void Customer(cairo_t* cr, int state) {
   // The customer stands outside, seen through the window, a woman in a headscarf.
   if (state == 1) {
@@ -529,19 +546,7 @@ void Customer(cairo_t* cr, int state) {
   cairo_restore(cr);
   if (state == 3) {
     // Her hand holds out a coin over the sill.
-    cairo_move_to(cr, 640, 262);
-    cairo_curve_to(cr, 628, 258, 614, 262, 608, 268);
-    cairo_line_to(cr, 608, 276);
-    cairo_curve_to(cr, 618, 274, 630, 276, 640, 276);
-    cairo_close_path(cr);
-    InkRamp(cr, 606, 0, 640, 0, {84, 74});
-    FillOutline(cr, 61, 1.2);
-    cairo_arc(cr, 609, 270, 5, 0, 2 * M_PI);
-    Ink(cr, 122);
-    FillOutline(cr, 63, 1);
-    cairo_arc(cr, 608, 262, 4, 0, 2 * M_PI);
-    Ink(cr, 104);
-    FillOutline(cr, 76, 1);
+    HandWithCoin(cr);
   } else {
     cairo_move_to(cr, 614, 244);
     cairo_curve_to(cr, 618, 262, 620, 276, 618, 290);
@@ -598,19 +603,7 @@ void Window(cairo_t* cr, int customer) {
     cairo_save(cr);
     cairo_rectangle(cr, 602, 250, 38, 40);
     cairo_clip(cr);
-    cairo_move_to(cr, 640, 262);
-    cairo_curve_to(cr, 628, 258, 614, 262, 608, 268);
-    cairo_line_to(cr, 608, 276);
-    cairo_curve_to(cr, 618, 274, 630, 276, 640, 276);
-    cairo_close_path(cr);
-    InkRamp(cr, 606, 0, 640, 0, {84, 74});
-    FillOutline(cr, 61, 1.2);
-    cairo_arc(cr, 609, 270, 5, 0, 2 * M_PI);
-    Ink(cr, 122);
-    FillOutline(cr, 63, 1);
-    cairo_arc(cr, 608, 262, 4, 0, 2 * M_PI);
-    Ink(cr, 104);
-    FillOutline(cr, 76, 1);
+    HandWithCoin(cr);
     cairo_restore(cr);
   }
 }
