@@ -608,6 +608,25 @@ void Window(cairo_t* cr, int customer) {
   }
 }
 
+// Moves the origin to the bottom middle of something standing at `foot` that tips over
+// to the right: at stage 2 it leans by `lean` about its right bottom corner (`half_width`
+// from the middle), from stage 3 on it lies on its side with that point at `lying`.
+struct Spot {
+  double x, y;
+};
+void TipOver(cairo_t* cr, int stage, Spot foot, double half_width, double lean, Spot lying) {
+  if (stage == 2) {
+    cairo_translate(cr, foot.x + half_width, foot.y);
+    cairo_rotate(cr, lean);
+    cairo_translate(cr, -half_width, 0);
+  } else if (stage >= 3) {
+    cairo_translate(cr, lying.x, lying.y);
+    cairo_rotate(cr, M_PI / 2);
+  } else {
+    cairo_translate(cr, foot.x, foot.y);
+  }
+}
+
 void Sack(cairo_t* cr, int stage) {
   // Empty-handed return: a flour sack on the floor tips over and spills.
   const double cx = 480, base = 326;
@@ -621,16 +640,7 @@ void Sack(cairo_t* cr, int stage) {
   }
   cairo_save(cr);
   // Tipping over its right bottom corner, then lying on its side.
-  if (stage == 2) {
-    cairo_translate(cr, cx + 20, base);
-    cairo_rotate(cr, 0.45);
-    cairo_translate(cr, -20, 0);
-  } else if (stage >= 3) {
-    cairo_translate(cr, cx - 22, base - 27);
-    cairo_rotate(cr, M_PI / 2);
-  } else {
-    cairo_translate(cr, cx, base);
-  }
+  TipOver(cr, stage, {cx, base}, 20, 0.45, {cx - 22, base - 27});
   cairo_move_to(cr, -20, 0);
   cairo_curve_to(cr, -26, -24, -20, -40, -12, -46);
   cairo_curve_to(cr, -14, -56, 10, -58, 8, -48);
@@ -662,16 +672,7 @@ void Bucket(cairo_t* cr, int stage) {
     cairo_stroke(cr);
   }
   cairo_save(cr);
-  if (stage == 2) {
-    cairo_translate(cr, cx + 16, base);
-    cairo_rotate(cr, 0.5);
-    cairo_translate(cr, -16, 0);
-  } else if (stage >= 3) {
-    cairo_translate(cr, cx - 12, base - 20);
-    cairo_rotate(cr, M_PI / 2);
-  } else {
-    cairo_translate(cr, cx, base);
-  }
+  TipOver(cr, stage, {cx, base}, 16, 0.5, {cx - 12, base - 20});
   cairo_move_to(cr, -16, 0);
   cairo_line_to(cr, -19, -34);
   cairo_line_to(cr, 19, -34);
