@@ -44,4 +44,15 @@ void PaintScaled(cairo_t* cr, const Image& image, double scale, double dx, doubl
   cairo_restore(cr);
 }
 
+void PanelBorder(cairo_t* cr, int w, int h) {
+  cairo_rectangle(cr, 1, 1, w - 2, h - 2);
+  Ink(cr, 2);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_rectangle(cr, 3.5, 3.5, w - 7, h - 7);
+  Ink(cr, 104);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+}
+
 }  // namespace assets

@@ -16,17 +16,6 @@ namespace assets {
 
 namespace {
 
-void PanelBorder(cairo_t* cr, int w, int h) {
-  cairo_rectangle(cr, 1, 1, w - 2, h - 2);
-  Ink(cr, 2);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  cairo_rectangle(cr, 3.5, 3.5, w - 7, h - 7);
-  Ink(cr, 104);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-}
-
 // A swarm of cockroaches over a rectangle, fixed by the seed; `step` moves them on.
 void Swarm(cairo_t* cr, double x, double y, double w, double h, int count, double scale, int seed,
            int step) {
