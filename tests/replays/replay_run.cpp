@@ -30,9 +30,7 @@ RunDir::RunDir() {
   std::ofstream(dir_ / "dane.dan", std::ios::binary) << "0\r\n0\r\n0\r\n10\r\n";
 }
 
-std::string RunDir::Read(std::string_view name) const {
-  return trace_test::ReadFile(dir_ / name);
-}
+std::string RunDir::Read(std::string_view name) const { return trace_test::ReadFile(dir_ / name); }
 
 RunDir::~RunDir() {
   std::error_code ignored;

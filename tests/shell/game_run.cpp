@@ -61,9 +61,7 @@ bool Event::Has(std::string_view key) const { return trace_test::Has(json, key);
 
 std::string Event::Str(std::string_view key) const { return trace_test::Str(json, key); }
 
-double Event::Num(std::string_view key) const {
-  return trace_test::Num(json, key).value_or(-1e30);
-}
+double Event::Num(std::string_view key) const { return trace_test::Num(json, key).value_or(-1e30); }
 
 std::vector<double> Event::Arr(std::string_view key) const { return trace_test::Arr(json, key); }
 
