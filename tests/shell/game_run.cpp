@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,7 +17,6 @@
 #include "shell/program.h"
 
 namespace game_test {
-namespace {
 
 std::string Bytes(std::initializer_list<int> values) {
   std::string s;
@@ -24,25 +24,27 @@ std::string Bytes(std::initializer_list<int> values) {
   return s;
 }
 
-// A memory-image file holding one 1x1 image block of the given colour.
-std::string MemoryImage(int colour) {
-  return Bytes({0xFD, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, colour});
-}
+std::string MemoryImage(int colour) { return Bytes({0xFD, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, colour}); }
 
-// A 1x1 PCX picture, version 5, run-length encoded.
-std::string Pcx() {
+std::string Pcx(int colour, int width) {
   std::string h(128, '\0');
   h[0] = 0x0A;
   h[1] = 5;
   h[2] = 1;
   h[3] = 8;
+  h[8] = static_cast<char>(width - 1);  // x max
   h[65] = 1;
-  h[66] = 1;
-  return h + Bytes({0xC1, 7}) + std::string(1, '\x0C') + std::string(768, '\0');
+  h[66] = static_cast<char>(width);  // bytes per line
+  std::string data;
+  for (int left = width; left > 0; left -= 63) data += Bytes({0xC0 + std::min(left, 63), colour});
+  return h + data + std::string(1, '\x0C') + std::string(768, '\0');
 }
 
-// The canonical 44-byte header and one sample.
-std::string Wav() { return "RIFF" + std::string(40, '\0') + std::string(1, '\x80'); }
+std::string Wav(int samples) {
+  return "RIFF" + std::string(40, '\0') + std::string(static_cast<size_t>(samples), '\x80');
+}
+
+namespace {
 
 std::vector<std::string> BaseArgs(const RunDir& dir, const std::filesystem::path& trace) {
   return {"piekarnia", "--headless", "--dir", dir.path().string(), "--trace", trace.string(),
@@ -99,11 +101,11 @@ RunDir::RunDir(std::string_view dane_dan) {
   }
   for (const char* name : {"WIATR2", "WIATR3", "off", "stuk", "huk", "muz8", "muz10", "muz1",
                            "muz2", "muz3", "muz4", "krok1", "krok2"}) {
-    Write("dane/" + std::string(name) + ".wav", Wav());
+    Write("dane/" + std::string(name) + ".wav", Wav(1));
   }
   for (const char* name : {"reklama1", "pocz1", "pocz", "ins", "reklama", "reklama2", "tlo",
                            "blok", "miotla1", "piec", "piec1"}) {
-    Write("dane/" + std::string(name) + ".pcx", Pcx());
+    Write("dane/" + std::string(name) + ".pcx", Pcx(7));
   }
   Write("dane.dan", dane_dan);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,6 +85,15 @@ class Bench {
   std::unique_ptr<platform::Machine> machine_;
   std::unique_ptr<game::Game> game_;
 };
+
+// A string of the given byte values.
+std::string Bytes(std::initializer_list<int> values);
+// A memory-image file with one 1x1 block of the colour.
+std::string MemoryImage(int colour);
+// A PCX picture of the colour, `width` pixels wide and one high.
+std::string Pcx(int colour, int width = 1);
+// A clip with the canonical header and `samples` samples.
+std::string Wav(int samples);
 
 // "dane/kuchasz1.ani" and the rest: every hero file of the data set.
 std::vector<std::string> HeroFiles();
