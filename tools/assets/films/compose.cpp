@@ -35,13 +35,7 @@ Image DrawOver(const Image& base, const std::function<void(cairo_t*)>& draw, flo
 void PaintScaled(cairo_t* cr, const Image& image, double scale, double dx, double dy) {
   Canvas picture(image.width, image.height);
   PaintImage(image, false, picture);
-  cairo_save(cr);
-  cairo_translate(cr, dx, dy);
-  cairo_scale(cr, scale, scale);
-  cairo_set_source_surface(cr, picture.surface(), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  PaintCanvas(cr, picture, dx, dy, scale, true);
 }
 
 void PanelBorder(cairo_t* cr, int w, int h) {
