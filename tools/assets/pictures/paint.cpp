@@ -150,15 +150,6 @@ void Planks(cairo_t* cr, double x, double y, double w, double h, double plank_h,
   cairo_restore(cr);
 }
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-}
-
 void Roll(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_new_path(cr);
   Ellipse(cr, cx, cy, rx, ry);

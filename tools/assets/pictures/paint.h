@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/assets.h"
+#include "core/shapes.h"
 
 namespace assets {
 
@@ -38,9 +39,6 @@ void Bricks(cairo_t* cr, double x, double y, double w, double h, double brick_w,
             int seed);
 // Horizontal planks with grain.
 void Planks(cairo_t* cr, double x, double y, double w, double h, double plank_h, int seed);
-
-// Adds an ellipse centred at (cx, cy) with radii rx, ry to the path, as a sub-path of its own.
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 
 // A bread roll (kaiser roll) centred at (cx, cy).
 void Roll(cairo_t* cr, double cx, double cy, double rx, double ry);

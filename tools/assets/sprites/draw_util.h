@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "core/assets.h"
-#include "pictures/paint.h"
+#include "core/shapes.h"
 
 namespace assets::sprites {
 
