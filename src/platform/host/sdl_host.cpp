@@ -12,6 +12,7 @@
 #include "platform/host/frame_pixels.h"
 #include "platform/host/sdl_audio_device.h"
 #include "platform/host/sdl_input.h"
+#include "platform/host/timing_log.h"
 #include "platform/host/view_rect.h"
 #include "platform/stop.h"
 
@@ -80,6 +81,7 @@ class SdlHost final : public Host {
   void KeepShown(const Frame& frame);
 
   Handles sdl_;
+  std::unique_ptr<TimingLog> timing_;  // PIEKARNIA_TIMING, for the benchmarks
   bool mouse_;
   bool target_textures_ = false;
   InputTranslator input_;
@@ -97,7 +99,7 @@ class SdlHost final : public Host {
 };
 
 SdlHost::SdlHost(const platform::Options& options)
-    : mouse_(!options.no_mouse), input_(!options.no_mouse) {
+    : timing_(TimingLog::FromEnvironment()), mouse_(!options.no_mouse), input_(!options.no_mouse) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoWindow(SDL_GetError());
   sdl_.video = true;
 
@@ -136,9 +138,10 @@ SdlHost::SdlHost(const platform::Options& options)
   SDL_RenderClear(sdl_.renderer);
   SDL_RenderPresent(sdl_.renderer);
 
-  audio_ = std::make_unique<SdlAudioDevice>(!options.no_sound);
+  audio_ = std::make_unique<SdlAudioDevice>(!options.no_sound, timing_.get());
   count_per_second_ = static_cast<double>(SDL_GetPerformanceFrequency());
   start_count_ = SDL_GetPerformanceCounter();
+  if (timing_) timing_->SetClock(start_count_, count_per_second_);
   if ((SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_INPUT_FOCUS) != 0) Capture(true);
 }
 
@@ -177,7 +180,14 @@ void SdlHost::PollEvents(std::vector<InputEvent>& out) {
 }
 
 void SdlHost::Handle(const SDL_Event& event, std::vector<InputEvent>& out) {
-  switch (input_.Translate(event, out)) {
+  const size_t before = out.size();
+  const HostAction action = input_.Translate(event, out);
+  if (timing_) {
+    for (size_t i = before; i < out.size(); ++i) {
+      if (out[i].kind == InputEvent::Kind::KeyDown) timing_->Line("key", Seconds(), out[i].key.scan);
+    }
+  }
+  switch (action) {
     case HostAction::ToggleFullscreen:
       ToggleFullscreen();
       break;
@@ -232,6 +242,7 @@ void SdlHost::Present(const Frame& frame) {
   // Showing a picture costs far more than comparing it: a game that marks the page
   // changed without changing it costs nothing here.
   if (SameAsShown(frame)) return;
+  const double called_s = timing_ ? Seconds() : 0;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(sdl_.picture, nullptr, &pixels, &pitch) != 0) return;
@@ -239,6 +250,7 @@ void SdlHost::Present(const Frame& frame) {
   SDL_UnlockTexture(sdl_.picture);
   KeepShown(frame);
   Draw();
+  if (timing_) timing_->Line("present", called_s, Seconds());
 }
 
 bool SdlHost::SameAsShown(const Frame& frame) const {
