@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,16 @@ class SdlHostTest : public ::testing::Test {
 
   static uint32_t PixelAt(int x, int y) {
     SDL_Renderer* renderer = SDL_GetRenderer(TheWindow());
+    if (renderer == nullptr) {  // the host draws into the window's surface
+      SDL_Surface* surface = SDL_GetWindowSurface(TheWindow());
+      if (surface == nullptr || x >= surface->w || y >= surface->h) return 0;
+      const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+      uint32_t value = 0;
+      std::memcpy(&value, row + x * 4, 4);
+      uint8_t r = 0, g = 0, b = 0;
+      SDL_GetRGB(value, surface->format, &r, &g, &b);
+      return 0xFF000000u | r << 16 | g << 8 | b;
+    }
     uint32_t pixel = 0;
     const SDL_Rect r{x, y, 1, 1};
     SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
