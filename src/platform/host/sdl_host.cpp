@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <string>
 
 #include "platform/dos/timer.h"
@@ -44,6 +45,20 @@ bool RasterisesOnCpu(SDL_Renderer* renderer) {
     if (gl.find(cpu) != std::string::npos) return true;
   }
   return false;
+}
+
+// Without a GPU device OpenGL can only rasterise on the CPU. Finding that out by
+// making its renderer would cost some 80 ms of start-up (llvmpipe setting up).
+bool HasGpuDevice() {
+#ifdef __linux__
+  std::error_code error;
+  for (const char* device : {"/dev/dri", "/dev/nvidiactl"}) {
+    if (std::filesystem::exists(device, error)) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
 }
 
 [[noreturn]] void NoWindow(const std::string& why) {
@@ -102,6 +117,7 @@ class SdlHost final : public Host {
   bool MakeTextures(int width, int height);
   bool SameAsShown(const Frame& frame) const;
   void KeepShown(const Frame& frame);
+  bool OpenWindowSurface();
   bool UseWindowSurface();
   void DrawSurface(RowSpan changed, bool whole);
 
@@ -149,17 +165,20 @@ SdlHost::SdlHost(const platform::Options& options)
   if (sdl_.window == nullptr) NoWindow(SDL_GetError());
   SDL_SetWindowMinimumSize(sdl_.window, 320, 240);
 
-  sdl_.renderer =
-      SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (sdl_.renderer == nullptr) {
-    sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_SOFTWARE);
+  surface_mode_ = !HasGpuDevice() && OpenWindowSurface();
+  if (!surface_mode_) {
+    sdl_.renderer =
+        SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdl_.renderer == nullptr) {
+      sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (sdl_.renderer == nullptr) NoWindow(SDL_GetError());
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdl_.renderer, &info) == 0) {
+      target_textures_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    }
+    if (RasterisesOnCpu(sdl_.renderer)) surface_mode_ = UseWindowSurface();
   }
-  if (sdl_.renderer == nullptr) NoWindow(SDL_GetError());
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(sdl_.renderer, &info) == 0) {
-    target_textures_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
-  }
-  if (RasterisesOnCpu(sdl_.renderer)) surface_mode_ = UseWindowSurface();
 
   SDL_DisplayMode mode{};
   const int display = SDL_GetWindowDisplayIndex(sdl_.window);
@@ -254,20 +273,24 @@ void SdlHost::Capture(bool on) {
   SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
 }
 
-// Drops the renderer and draws into the window's own surface instead, which SDL
-// shows through the X server's shared memory without OpenGL; false (the renderer
-// kept) when the window has no 32-bit surface.
-bool SdlHost::UseWindowSurface() {
-  SDL_DestroyRenderer(sdl_.renderer);
-  sdl_.renderer = nullptr;
+// Draws into the window's own surface, which SDL shows through the X server's
+// shared memory without OpenGL; false when the window has no 32-bit surface.
+bool SdlHost::OpenWindowSurface() {
   // Else SDL would back the surface with an OpenGL texture again.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Surface* surface = SDL_GetWindowSurface(sdl_.window);
-  if (surface != nullptr && surface->format->BytesPerPixel == 4) {
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    SDL_UpdateWindowSurface(sdl_.window);
-    return true;
-  }
+  if (surface == nullptr || surface->format->BytesPerPixel != 4) return false;
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  SDL_UpdateWindowSurface(sdl_.window);
+  return true;
+}
+
+// Drops the renderer for the window's surface; false (a renderer kept) when the
+// window has no 32-bit surface.
+bool SdlHost::UseWindowSurface() {
+  SDL_DestroyRenderer(sdl_.renderer);
+  sdl_.renderer = nullptr;
+  if (OpenWindowSurface()) return true;
   sdl_.renderer =
       SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (sdl_.renderer == nullptr) sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, 0);
