@@ -136,6 +136,33 @@ TEST_F(SdlHostTest, ModeSwitchesShowEachPictureWhole) {
   EXPECT_EQ(PixelAt(0, 1), kRed);
 }
 
+// A new palette entry or a changed pixel shows, and the rest stays as it was; the
+// last step needs the host to know which colours the changed row now holds.
+TEST_F(SdlHostTest, ChangesOfAFewRowsShowAndTheRestStays) {
+  auto host = Open();
+  ASSERT_TRUE(host);
+  SDL_SetWindowSize(TheWindow(), 640, 480);
+  std::vector<InputEvent> events;
+  host->PollEvents(events);
+  TestPicture picture(640, 480);
+  host->Present(picture.frame);
+  constexpr uint32_t kCyan = 0xFF00FFFFu;
+  picture.dac[9] = 0;  // colour 3, the top row: white to cyan
+  host->Present(picture.frame);
+  EXPECT_EQ(PixelAt(5, 0), kCyan);
+  EXPECT_EQ(PixelAt(5, 1), kRed);
+  EXPECT_EQ(PixelAt(639, 479), kBlue);
+  picture.pixels[100 * 640 + 10] = 3;
+  host->Present(picture.frame);
+  EXPECT_EQ(PixelAt(10, 100), kCyan);
+  EXPECT_EQ(PixelAt(11, 100), kRed);
+  picture.dac[9] = 63;  // back to white, the new pixel too
+  host->Present(picture.frame);
+  EXPECT_EQ(PixelAt(5, 0), kWhite);
+  EXPECT_EQ(PixelAt(10, 100), kWhite);
+  EXPECT_EQ(PixelAt(10, 101), kRed);
+}
+
 TEST_F(SdlHostTest, ClosingTheWindowAndKeysArriveAsEvents) {
   auto host = Open();
   ASSERT_TRUE(host);

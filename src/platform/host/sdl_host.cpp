@@ -371,7 +371,16 @@ void SdlHost::Present(const Frame& frame) {
               : ChangedRows(frame, shown_pixels_.data(), shown_dac_.data(), shown_rows_);
     if (changed.empty()) return;
     const double called_s = timing_ ? Seconds() : 0;
-    KeepShown(frame);
+    if (whole) {
+      KeepShown(frame);
+    } else {  // the other rows are the same already
+      shown_dac_.assign(frame.dac, frame.dac + 768);
+      for (int y = changed.first; y <= changed.last; ++y) {
+        std::memcpy(shown_pixels_.data() + static_cast<size_t>(y) * frame.width,
+                    frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch,
+                    static_cast<size_t>(frame.width));
+      }
+    }
     shown_rows_.resize(frame.height);
     for (int y = changed.first; y <= changed.last; ++y) {
       shown_rows_[y] =
