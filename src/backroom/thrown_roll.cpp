@@ -15,18 +15,6 @@ void DrawRoll(Game& g) {
   PutSmallImage(g, 0, w.RollX, w.RollBaseY + w.RollOffsetY);
 }
 
-// The end of a flight; RollSpeed and RollBraking are left to the caller, so that a
-// sideways flight keeps them for the next up or down one.
-void EndFlight(WorldState& w) {
-  w.RollFlight = 0;
-  w.RollOffsetY = 0;
-  w.RollRising = 0;
-  w.RollX = 0;
-  w.RollBaseY = 0;
-  w.RollApex = 0;
-  w.HeroAction = 0;
-}
-
 void Knock(Game& g) {
   if (SoundEffectsOn(g)) PlayClip(g, "dane/puk.wav", 20000);
 }
@@ -57,11 +45,11 @@ void FlyUpOrDown(Game& g) {
   DrawRoll(g);
   const float y = w.RollBaseY + w.RollOffsetY;
   if (up && y < 240) {
-    EndFlight(w);
+    EndRollFlight(w);
     w.RollSpeed = 10;
     w.RollBraking = 1;
   } else if (!up && y > 430) {
-    EndFlight(w);
+    EndRollFlight(w);
     w.RollSpeed = 0;
     w.RollBraking = 0;
   }
@@ -89,7 +77,7 @@ void FlySideways(Game& g) {
   const bool out = w.CurrentRoom == 0   ? (w.RollX < 270 || w.RollX > 500)
                    : w.CurrentRoom == 1 ? (w.RollX > 370 || w.RollX < 140)
                                         : false;
-  if (out) EndFlight(w);
+  if (out) EndRollFlight(w);
 }
 
 // Launches the roll from the hero's hands by facing; one roll in the air at a time.

@@ -3,28 +3,13 @@
 #include "platform/kit/kit.h"
 #include "platform/kit/rounding.h"
 #include "shell/game.h"
+#include "world/game_loop.h"
 
 namespace game {
 namespace {
 
 int16_t Store(kit::Kit& kit, int x1, int y1, int x2, int y2) {
   return static_cast<int16_t>(kit.SaveRect(x1, y1, x2, y2));
-}
-
-// The same flip as the game step's, on the same PageToggle.
-void FlipPages(Game& g) {
-  auto& kit = g.machine.kit();
-  auto& w = g.world;
-  w.PageToggle += 1;
-  if (w.PageToggle == 1) {
-    kit.SetDrawPage(1);
-    kit.ShowPage(0, 0, 0);
-  }
-  if (w.PageToggle > 1) {
-    w.PageToggle = 0;
-    kit.SetDrawPage(0);
-    kit.ShowPage(0, 0, 1);
-  }
 }
 
 // One step of a walk through the passage: the hero passes between the back patch

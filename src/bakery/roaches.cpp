@@ -45,16 +45,6 @@ void Squash(WorldState& w, size_t i) {
   w.RoachSpawnTimer = 0;
 }
 
-void EndRoll(WorldState& w) {
-  w.RollFlight = 0;
-  w.RollOffsetY = 0;
-  w.RollRising = 0;
-  w.RollX = 0;
-  w.RollBaseY = 0;
-  w.RollApex = 0;
-  w.HeroAction = 0;
-}
-
 bool InRollBox(const WorldState& w, size_t i) {
   const float y = w.RollBaseY + w.RollOffsetY;
   return w.RollX > w.RoachX[i] + 10 && w.RollX < w.RoachX[i] + 90 && y > w.RoachY[i] - 30 &&
@@ -167,12 +157,12 @@ void VisitSlot(Game& g, size_t i) {
   if (w.RollOffsetY > 50 && InRollBox(w, i) && (w.RollFlight == 1 || w.RollFlight == 2) &&
       Hittable(w.RoachState[i])) {
     Squash(w, i);
-    EndRoll(w);
+    EndRollFlight(w);
   }
   if (w.RollSpeed < 5 && InRollBox(w, i) && (w.RollFlight == 3 || w.RollFlight == 4) &&
       Hittable(w.RoachState[i])) {
     Squash(w, i);
-    EndRoll(w);
+    EndRollFlight(w);
   }
   if (w.SweepStep > 1 && w.HeldItem == 2 && Hittable(w.RoachState[i]) && InBroomBox(w, i)) {
     Squash(w, i);

@@ -114,6 +114,11 @@ struct Machine::Impl {
       if (card) card->Advance(host.Seconds());  // fed before the host sleeps
       host.IdleUntilNextTick();
       polls_since_round = kPumpPolls;  // the idle may have ended on an input event
+      // A wake with no new tick and no input (the window waking to feed the sound)
+      // goes back to idle after the next poll's round, not after P more polls: a
+      // tick then holds about P polls in the window as in a replay, and the wakes
+      // cost next to nothing. A new tick or input resets the count as ever.
+      idle_polls = options.polls_per_tick - 1;
     }
   }
 

@@ -110,22 +110,6 @@ void BackgroundMusic(Game& g, float now) {
   if (w.CustomerClock < 6) StartClip(g, 5410);
 }
 
-// Each step draws on the hidden page and shows the one drawn in the step before.
-void FlipPages(Game& g) {
-  auto& kit = g.machine.kit();
-  auto& w = g.world;
-  w.PageToggle += 1;
-  if (w.PageToggle == 1) {
-    kit.SetDrawPage(1);
-    kit.ShowPage(0, 0, 0);
-  }
-  if (w.PageToggle > 1) {
-    w.PageToggle = 0;
-    kit.SetDrawPage(0);
-    kit.ShowPage(0, 0, 1);
-  }
-}
-
 void TraceStep(Game& g, uint64_t n) {
   auto& trace = g.machine.trace();
   if (!trace.enabled()) return;
@@ -178,6 +162,21 @@ void RunStep(Game& g) {
 }
 
 }  // namespace
+
+void FlipPages(Game& g) {
+  auto& kit = g.machine.kit();
+  auto& w = g.world;
+  w.PageToggle += 1;
+  if (w.PageToggle == 1) {
+    kit.SetDrawPage(1);
+    kit.ShowPage(0, 0, 0);
+  }
+  if (w.PageToggle > 1) {
+    w.PageToggle = 0;
+    kit.SetDrawPage(0);
+    kit.ShowPage(0, 0, 1);
+  }
+}
 
 void RunGame(Game& g) {
   g.machine.trace().Emit("scene", {{"name", "game"}, {"phase", "begin"}});

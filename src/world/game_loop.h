@@ -8,4 +8,8 @@ struct Game;
 // ExitSequence).
 [[noreturn]] void RunGame(Game& g);
 
+// Draws on the hidden page and shows the one drawn before (PageToggle 0, 1, 2); the
+// step's first block, and every passage walk's step.
+void FlipPages(Game& g);
+
 }  // namespace game

@@ -70,4 +70,17 @@ struct WorldState {
           FloorRectRight = 0, RollStripRect = 0;
 };
 
+// The thrown roll's flight ends (at the room's edge or on a squash). RollSpeed and
+// RollBraking are left to the caller, so that a sideways flight keeps them for the next
+// up or down one.
+inline void EndRollFlight(WorldState& w) {
+  w.RollFlight = 0;
+  w.RollOffsetY = 0;
+  w.RollRising = 0;
+  w.RollX = 0;
+  w.RollBaseY = 0;
+  w.RollApex = 0;
+  w.HeroAction = 0;
+}
+
 }  // namespace game

@@ -25,8 +25,6 @@ const char* const kFrameSets[] = {"kuchas19", "kuchas20", "kuchas21", "kuchas22"
                                   "kuchas24", "kuchas23", "kuchasz9", "kuchas10", "kuchas52",
                                   "kuchas53", "kuchas54", "kuchas55"};
 
-std::string Wav() { return "RIFF" + std::string(40, '\0') + std::string(1, '\x80'); }
-
 }  // namespace
 
 int FrameColour(std::string_view set, int frame) {
@@ -54,7 +52,7 @@ Backroom::Backroom(std::string_view script) {
   }
   for (const char* name :
        {"puk", "bulki", "miotla", "hi", "kszyk", "ptak", "tort", "fanfara", "lu", "koniec"}) {
-    dir_.Write("dane/" + std::string(name) + ".wav", Wav());
+    dir_.Write("dane/" + std::string(name) + ".wav", Wav(1));
   }
   std::vector<std::string> args;
   if (!script.empty()) {

@@ -10,12 +10,6 @@
 namespace game_test {
 namespace {
 
-std::string Bytes(std::initializer_list<int> values) {
-  std::string s;
-  for (int v : values) s.push_back(static_cast<char>(v));
-  return s;
-}
-
 // Every picture the bakery shows.
 std::vector<std::string> BakeryPictures() {
   std::vector<std::string> names{"BULKI",   "BULKI1",  "miotla",  "miotla1",  "tlo",
@@ -42,26 +36,6 @@ std::vector<std::string> BakeryPictures() {
 }
 
 }  // namespace
-
-std::string MemoryImage(int colour) { return Bytes({0xFD, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, colour}); }
-
-std::string Pcx(int colour, int width) {
-  std::string h(128, '\0');
-  h[0] = 0x0A;
-  h[1] = 5;
-  h[2] = 1;
-  h[3] = 8;
-  h[8] = static_cast<char>(width - 1);  // x max
-  h[65] = 1;
-  h[66] = static_cast<char>(width);  // bytes per line
-  std::string data;
-  for (int left = width; left > 0; left -= 63) data += Bytes({0xC0 + std::min(left, 63), colour});
-  return h + data + std::string(1, '\x0C') + std::string(768, '\0');
-}
-
-std::string Wav(int samples) {
-  return "RIFF" + std::string(40, '\0') + std::string(static_cast<size_t>(samples), '\x80');
-}
 
 int PictureColour(const std::string& name) {
   const auto names = BakeryPictures();

@@ -10,13 +10,6 @@
 
 namespace game_test {
 
-// A memory-image file with one 1x1 block of the colour.
-std::string MemoryImage(int colour);
-// A PCX picture of the colour, `width` pixels wide and one high.
-std::string Pcx(int colour, int width = 1);
-// A clip with the canonical header and `samples` samples.
-std::string Wav(int samples);
-
 // Colours of the fixture's images.
 inline constexpr int kRollColour = 201;
 inline constexpr int kRoachColour = 202;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,16 @@ class SdlHostTest : public ::testing::Test {
 
   static uint32_t PixelAt(int x, int y) {
     SDL_Renderer* renderer = SDL_GetRenderer(TheWindow());
+    if (renderer == nullptr) {  // the host draws into the window's surface
+      SDL_Surface* surface = SDL_GetWindowSurface(TheWindow());
+      if (surface == nullptr || x >= surface->w || y >= surface->h) return 0;
+      const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+      uint32_t value = 0;
+      std::memcpy(&value, row + x * 4, 4);
+      uint8_t r = 0, g = 0, b = 0;
+      SDL_GetRGB(value, surface->format, &r, &g, &b);
+      return 0xFF000000u | r << 16 | g << 8 | b;
+    }
     uint32_t pixel = 0;
     const SDL_Rect r{x, y, 1, 1};
     SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
@@ -123,6 +134,33 @@ TEST_F(SdlHostTest, ModeSwitchesShowEachPictureWhole) {
   EXPECT_EQ(PixelAt(0, 1), kWhite);
   host->Present(high.frame);
   EXPECT_EQ(PixelAt(0, 1), kRed);
+}
+
+// A new palette entry or a changed pixel shows, and the rest stays as it was; the
+// last step needs the host to know which colours the changed row now holds.
+TEST_F(SdlHostTest, ChangesOfAFewRowsShowAndTheRestStays) {
+  auto host = Open();
+  ASSERT_TRUE(host);
+  SDL_SetWindowSize(TheWindow(), 640, 480);
+  std::vector<InputEvent> events;
+  host->PollEvents(events);
+  TestPicture picture(640, 480);
+  host->Present(picture.frame);
+  constexpr uint32_t kCyan = 0xFF00FFFFu;
+  picture.dac[9] = 0;  // colour 3, the top row: white to cyan
+  host->Present(picture.frame);
+  EXPECT_EQ(PixelAt(5, 0), kCyan);
+  EXPECT_EQ(PixelAt(5, 1), kRed);
+  EXPECT_EQ(PixelAt(639, 479), kBlue);
+  picture.pixels[100 * 640 + 10] = 3;
+  host->Present(picture.frame);
+  EXPECT_EQ(PixelAt(10, 100), kCyan);
+  EXPECT_EQ(PixelAt(11, 100), kRed);
+  picture.dac[9] = 63;  // back to white, the new pixel too
+  host->Present(picture.frame);
+  EXPECT_EQ(PixelAt(5, 0), kWhite);
+  EXPECT_EQ(PixelAt(10, 100), kWhite);
+  EXPECT_EQ(PixelAt(10, 101), kRed);
 }
 
 TEST_F(SdlHostTest, ClosingTheWindowAndKeysArriveAsEvents) {

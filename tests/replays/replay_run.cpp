@@ -7,48 +7,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 extern char** environ;
 
 namespace replay_test {
-namespace {
 
-size_t ValueStart(const std::string& json, std::string_view key) {
-  std::string needle = "\"";
-  needle.append(key);
-  needle.append("\":");
-  const size_t at = json.find(needle);
-  return at == std::string::npos ? std::string::npos : at + needle.size();
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-}  // namespace
-
-std::string Event::Str(std::string_view key) const {
-  const size_t at = ValueStart(json, key);
-  if (at == std::string::npos || json[at] != '"') return {};
-  std::string out;
-  for (size_t i = at + 1; i < json.size() && json[i] != '"'; ++i) {
-    if (json[i] == '\\' && i + 1 < json.size()) ++i;
-    out.push_back(json[i]);
-  }
-  return out;
-}
+std::string Event::Str(std::string_view key) const { return trace_test::Str(json, key); }
 
 double Event::Num(std::string_view key) const {
-  const size_t at = ValueStart(json, key);
-  if (at == std::string::npos) return std::nan("");
-  if (json.compare(at, 4, "true") == 0) return 1;
-  if (json.compare(at, 5, "false") == 0) return 0;
-  return std::strtod(json.c_str() + at, nullptr);
+  return trace_test::Num(json, key).value_or(std::nan(""));
 }
 
 RunDir::RunDir() {
@@ -62,7 +30,7 @@ RunDir::RunDir() {
   std::ofstream(dir_ / "dane.dan", std::ios::binary) << "0\r\n0\r\n0\r\n10\r\n";
 }
 
-std::string RunDir::Read(std::string_view name) const { return ReadFile(dir_ / name); }
+std::string RunDir::Read(std::string_view name) const { return trace_test::ReadFile(dir_ / name); }
 
 RunDir::~RunDir() {
   std::error_code ignored;
@@ -99,34 +67,15 @@ Replay Play(const RunDir& dir, std::string_view script, std::vector<std::string>
 
   Replay replay;
   replay.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  replay.trace = ReadFile(trace);
-  std::istringstream lines(replay.trace);
-  std::string line;
-  while (std::getline(lines, line)) {
+  replay.trace = trace_test::ReadFile(trace);
+  for (auto& line : trace_test::Lines(replay.trace)) {
     Event e;
-    e.json = line;
+    e.json = std::move(line);
     e.ev = e.Str("ev");
     e.tick = static_cast<int64_t>(e.Num("tick"));
     replay.events.push_back(std::move(e));
   }
   return replay;
-}
-
-std::vector<Event> Only(const std::vector<Event>& events, std::string_view ev,
-                        std::string_view name) {
-  std::vector<Event> out;
-  for (const auto& e : events) {
-    if (e.ev == ev && (name.empty() || e.Str("name") == name)) out.push_back(e);
-  }
-  return out;
-}
-
-int64_t SceneTick(const std::vector<Event>& events, std::string_view name, std::string_view phase,
-                  size_t nth) {
-  for (const auto& e : Only(events, "scene", name)) {
-    if (e.Str("phase") == phase && nth-- == 0) return e.tick;
-  }
-  return -1;
 }
 
 std::vector<Event> Inside(const std::vector<Event>& events, std::string_view name, size_t nth) {

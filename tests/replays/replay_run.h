@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "trace_fields.h"
+
 namespace replay_test {
 
 // One line of the trace.
@@ -45,12 +47,10 @@ class RunDir {
 // appended (relative file names land in the run directory).
 Replay Play(const RunDir& dir, std::string_view script, std::vector<std::string> extra = {});
 
-// The events of one kind, optionally with a given "name".
-std::vector<Event> Only(const std::vector<Event>& events, std::string_view ev,
-                        std::string_view name = {});
-// The tick of the scene's nth begin or end; -1 when it is not there.
-int64_t SceneTick(const std::vector<Event>& events, std::string_view name, std::string_view phase,
-                  size_t nth = 0);
+// The events of one kind, optionally with a given "name"; the tick of the scene's nth
+// begin or end (-1 when it is not there).
+using trace_test::Only;
+using trace_test::SceneTick;
 // The events written between the nth begin and end of a scene (empty when it is not
 // there).
 std::vector<Event> Inside(const std::vector<Event>& events, std::string_view name, size_t nth = 0);

@@ -2,10 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/host/headless_host.h"
@@ -17,15 +17,6 @@
 #include "shell/program.h"
 
 namespace game_test {
-namespace {
-
-size_t ValueStart(const std::string& json, std::string_view key) {
-  std::string needle(1, '"');
-  needle.append(key);
-  needle.append("\":");
-  const size_t at = json.find(needle);
-  return at == std::string::npos ? std::string::npos : at + needle.size();
-}
 
 std::string Bytes(std::initializer_list<int> values) {
   std::string s;
@@ -33,25 +24,27 @@ std::string Bytes(std::initializer_list<int> values) {
   return s;
 }
 
-// A memory-image file holding one 1x1 image block of the given colour.
-std::string MemoryImage(int colour) {
-  return Bytes({0xFD, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, colour});
-}
+std::string MemoryImage(int colour) { return Bytes({0xFD, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, colour}); }
 
-// A 1x1 PCX picture, version 5, run-length encoded.
-std::string Pcx() {
+std::string Pcx(int colour, int width) {
   std::string h(128, '\0');
   h[0] = 0x0A;
   h[1] = 5;
   h[2] = 1;
   h[3] = 8;
+  h[8] = static_cast<char>(width - 1);  // x max
   h[65] = 1;
-  h[66] = 1;
-  return h + Bytes({0xC1, 7}) + std::string(1, '\x0C') + std::string(768, '\0');
+  h[66] = static_cast<char>(width);  // bytes per line
+  std::string data;
+  for (int left = width; left > 0; left -= 63) data += Bytes({0xC0 + std::min(left, 63), colour});
+  return h + data + std::string(1, '\x0C') + std::string(768, '\0');
 }
 
-// The canonical 44-byte header and one sample.
-std::string Wav() { return "RIFF" + std::string(40, '\0') + std::string(1, '\x80'); }
+std::string Wav(int samples) {
+  return "RIFF" + std::string(40, '\0') + std::string(static_cast<size_t>(samples), '\x80');
+}
+
+namespace {
 
 std::vector<std::string> BaseArgs(const RunDir& dir, const std::filesystem::path& trace) {
   return {"piekarnia", "--headless", "--dir", dir.path().string(), "--trace", trace.string(),
@@ -66,70 +59,24 @@ platform::Options Parse(const std::vector<std::string>& args) {
 
 }  // namespace
 
-bool Event::Has(std::string_view key) const { return ValueStart(json, key) != std::string::npos; }
+bool Event::Has(std::string_view key) const { return trace_test::Has(json, key); }
 
-std::string Event::Str(std::string_view key) const {
-  size_t at = ValueStart(json, key);
-  if (at == std::string::npos || json[at] != '"') return {};
-  std::string out;
-  for (size_t i = at + 1; i < json.size() && json[i] != '"'; ++i) {
-    if (json[i] == '\\' && i + 1 < json.size()) ++i;
-    out.push_back(json[i]);
-  }
-  return out;
-}
+std::string Event::Str(std::string_view key) const { return trace_test::Str(json, key); }
 
-double Event::Num(std::string_view key) const {
-  size_t at = ValueStart(json, key);
-  if (at == std::string::npos) return -1e30;
-  if (json.compare(at, 4, "true") == 0) return 1;
-  if (json.compare(at, 5, "false") == 0) return 0;
-  return std::strtod(json.c_str() + at, nullptr);
-}
+double Event::Num(std::string_view key) const { return trace_test::Num(json, key).value_or(-1e30); }
 
-std::vector<double> Event::Arr(std::string_view key) const {
-  std::vector<double> out;
-  size_t at = ValueStart(json, key);
-  if (at == std::string::npos || json[at] != '[') return out;
-  const char* p = json.c_str() + at + 1;
-  while (*p != ']' && *p != '\0') {
-    char* end = nullptr;
-    out.push_back(std::strtod(p, &end));
-    p = end;
-    if (*p == ',') ++p;
-  }
-  return out;
-}
+std::vector<double> Event::Arr(std::string_view key) const { return trace_test::Arr(json, key); }
 
 std::vector<Event> ReadTrace(const std::filesystem::path& path) {
   std::vector<Event> events;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
+  for (auto& line : trace_test::Lines(trace_test::ReadFile(path))) {
     Event e;
-    e.json = line;
+    e.json = std::move(line);
     e.ev = e.Str("ev");
     e.tick = static_cast<uint64_t>(e.Num("tick"));
     events.push_back(std::move(e));
   }
   return events;
-}
-
-std::vector<Event> Only(const std::vector<Event>& events, std::string_view ev,
-                        std::string_view name) {
-  std::vector<Event> out;
-  for (const auto& e : events) {
-    if (e.ev == ev && (name.empty() || e.Str("name") == name)) out.push_back(e);
-  }
-  return out;
-}
-
-int64_t SceneTick(const std::vector<Event>& events, std::string_view name, std::string_view phase,
-                  size_t nth) {
-  for (const auto& e : Only(events, "scene", name)) {
-    if (e.Str("phase") == phase && nth-- == 0) return static_cast<int64_t>(e.tick);
-  }
-  return -1;
 }
 
 std::vector<std::string> HeroFiles() {
@@ -154,11 +101,11 @@ RunDir::RunDir(std::string_view dane_dan) {
   }
   for (const char* name : {"WIATR2", "WIATR3", "off", "stuk", "huk", "muz8", "muz10", "muz1",
                            "muz2", "muz3", "muz4", "krok1", "krok2"}) {
-    Write("dane/" + std::string(name) + ".wav", Wav());
+    Write("dane/" + std::string(name) + ".wav", Wav(1));
   }
   for (const char* name : {"reklama1", "pocz1", "pocz", "ins", "reklama", "reklama2", "tlo",
                            "blok", "miotla1", "piec", "piec1"}) {
-    Write("dane/" + std::string(name) + ".pcx", Pcx());
+    Write("dane/" + std::string(name) + ".pcx", Pcx(7));
   }
   Write("dane.dan", dane_dan);
 }
@@ -174,10 +121,7 @@ void RunDir::Write(std::string_view name, std::string_view bytes) const {
 }
 
 std::string RunDir::Read(std::string_view name) const {
-  std::ifstream in(dir_ / std::string(name), std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return trace_test::ReadFile(dir_ / std::string(name));
 }
 
 RunResult RunProgram(const RunDir& dir, std::string_view script,

@@ -3,10 +3,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "trace_fields.h"
 
 namespace host {
 class Host;
@@ -33,12 +36,10 @@ struct Event {
 };
 
 std::vector<Event> ReadTrace(const std::filesystem::path& path);
-// The events of one kind, optionally with a given "name".
-std::vector<Event> Only(const std::vector<Event>& events, std::string_view ev,
-                        std::string_view name = {});
-// The tick of the scene's begin or end event; -1 when it is not there.
-int64_t SceneTick(const std::vector<Event>& events, std::string_view name, std::string_view phase,
-                  size_t nth = 0);
+// The events of one kind, optionally with a given "name"; the tick of a scene's nth
+// begin or end event (-1 when it is not there).
+using trace_test::Only;
+using trace_test::SceneTick;
 
 // A temporary run directory with the smallest data set the shell and the walk need:
 // every memory-image file as one 1x1 block, every clip as a 45-byte WAV (one sample),
@@ -84,6 +85,15 @@ class Bench {
   std::unique_ptr<platform::Machine> machine_;
   std::unique_ptr<game::Game> game_;
 };
+
+// A string of the given byte values.
+std::string Bytes(std::initializer_list<int> values);
+// A memory-image file with one 1x1 block of the colour.
+std::string MemoryImage(int colour);
+// A PCX picture of the colour, `width` pixels wide and one high.
+std::string Pcx(int colour, int width = 1);
+// A clip with the canonical header and `samples` samples.
+std::string Wav(int samples);
 
 // "dane/kuchasz1.ani" and the rest: every hero file of the data set.
 std::vector<std::string> HeroFiles();

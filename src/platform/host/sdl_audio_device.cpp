@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/host/audio_queue_plan.h"
+#include "platform/host/timing_log.h"
 
 namespace host {
 namespace {
@@ -23,7 +24,7 @@ void SaySilent() {
 
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice(bool enabled) {
+SdlAudioDevice::SdlAudioDevice(bool enabled, TimingLog* timing) : timing_(timing) {
   if (!enabled) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     SaySilent();
@@ -68,9 +69,15 @@ void SdlAudioDevice::Take(void* userdata, uint8_t* stream, int len_bytes) {
   auto& shared = *static_cast<Shared*>(userdata);
   const size_t wanted = static_cast<size_t>(len_bytes) / 2;
   auto* out = reinterpret_cast<int16_t*>(stream);
+  const uint64_t read_before = shared.ring.read_total();
   const size_t got = shared.ring.Pop(out, wanted);
   std::memset(out + got, 0, (wanted - got) * 2);
   const uint64_t now = SDL_GetPerformanceCounter();
+  const uint64_t watch = shared.watch_position.load(std::memory_order_acquire);
+  if (watch >= read_before && watch < read_before + got) {
+    shared.watch_count.store(now, std::memory_order_release);
+    shared.watch_position.store(UINT64_MAX, std::memory_order_relaxed);
+  }
   if (shared.takes.load(std::memory_order_relaxed) == 0) {
     shared.first_take_count.store(now, std::memory_order_relaxed);
   }
@@ -91,8 +98,28 @@ void SdlAudioDevice::Write(std::span<const int16_t> samples, int rate_hz) {
   size_t audible_count = kept_count;  // up to the last non-zero sample
   while (audible_count > 0 && kept[audible_count - 1] == 0) --audible_count;
   const uint64_t start = ring.written_total();
+  const bool after_silence = ring.read_total() >= audible_end_;
   ring.Push(kept, kept_count);
-  if (audible_count > 0) audible_end_ = start + audible_count;
+  if (audible_count > 0) {
+    if (timing_ && after_silence) {
+      size_t first = 0;
+      while (kept[first] == 0) ++first;
+      NoteTiming(start + first);
+    }
+    audible_end_ = start + audible_count;
+  }
+}
+
+// Logs the watched sample once the device has taken it, and watches the first
+// audible sample after a silence.
+void SdlAudioDevice::NoteTiming(uint64_t first_audible) {
+  const double now_s = timing_->SecondsAt(SDL_GetPerformanceCounter());
+  const uint64_t taken = shared_->watch_count.exchange(0, std::memory_order_acq_rel);
+  if (watch_written_s_ >= 0 && taken != 0) {
+    timing_->Line("audio", watch_written_s_, timing_->SecondsAt(taken));
+  }
+  watch_written_s_ = now_s;
+  shared_->watch_position.store(first_audible, std::memory_order_release);
 }
 
 double SdlAudioDevice::SecondsUntilRefill() const {

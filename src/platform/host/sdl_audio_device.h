@@ -16,10 +16,13 @@
 
 namespace host {
 
+class TimingLog;
+
 class SdlAudioDevice final : public AudioOut {
  public:
   // enabled false (--no-sound): no device is opened at all.
-  explicit SdlAudioDevice(bool enabled);
+  // timing: where to note when sound after silence leaves the queue (may be null).
+  SdlAudioDevice(bool enabled, TimingLog* timing = nullptr);
   ~SdlAudioDevice() override;
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
@@ -41,7 +44,12 @@ class SdlAudioDevice final : public AudioOut {
     std::atomic<uint64_t> takes{0};
     std::atomic<uint64_t> first_take_count{0};  // performance counter
     std::atomic<uint64_t> last_take_count{0};
+    // With a timing log: a ring position the writer waits for, and the
+    // performance counter of the take that handed it out (0 until then).
+    std::atomic<uint64_t> watch_position{UINT64_MAX};
+    std::atomic<uint64_t> watch_count{0};
   };
+  void NoteTiming(uint64_t first_audible);
   static void Take(void* shared, uint8_t* stream, int len_bytes);
 
   uint32_t device_ = 0;
@@ -54,6 +62,8 @@ class SdlAudioDevice final : public AudioOut {
   std::unique_ptr<CubicResampler> resampler_;
   std::vector<int16_t> buffer_;
   uint64_t audible_end_ = 0;  // ring position just after the last non-zero sample
+  TimingLog* timing_ = nullptr;
+  double watch_written_s_ = -1;  // when the watched sample was written; -1: none
 };
 
 }  // namespace host

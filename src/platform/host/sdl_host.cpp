@@ -6,12 +6,15 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <string>
 
 #include "platform/dos/timer.h"
 #include "platform/host/frame_pixels.h"
+#include "platform/host/scaled_rows.h"
 #include "platform/host/sdl_audio_device.h"
 #include "platform/host/sdl_input.h"
+#include "platform/host/timing_log.h"
 #include "platform/host/view_rect.h"
 #include "platform/stop.h"
 
@@ -21,6 +24,42 @@ namespace {
 constexpr int kBaseWidth = 640;
 constexpr int kBaseHeight = 480;
 constexpr int kDefaultRefreshHz = 60;
+
+// A renderer that rasterises on the CPU: SDL's own software renderer, or OpenGL
+// without a GPU (Mesa's llvmpipe and softpipe, as under Xvfb). Such a renderer
+// draws the whole window at every present, 10-20 ms of CPU at 1280x960.
+bool RasterisesOnCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  const std::string name = info.name;
+  if (name == "software") return true;
+  if (name.rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (get_string == nullptr) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* text = get_string(kGlRenderer);
+  if (text == nullptr) return false;
+  const std::string gl = reinterpret_cast<const char*>(text);
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+    if (gl.find(cpu) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Without a GPU device OpenGL can only rasterise on the CPU. Finding that out by
+// making its renderer would cost some 80 ms of start-up (llvmpipe setting up).
+bool HasGpuDevice() {
+#ifdef __linux__
+  std::error_code error;
+  for (const char* device : {"/dev/dri", "/dev/nvidiactl"}) {
+    if (std::filesystem::exists(device, error)) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
 
 [[noreturn]] void NoWindow(const std::string& why) {
   throw platform::FatalError("cannot open a window: " + why +
@@ -78,8 +117,12 @@ class SdlHost final : public Host {
   bool MakeTextures(int width, int height);
   bool SameAsShown(const Frame& frame) const;
   void KeepShown(const Frame& frame);
+  bool OpenWindowSurface();
+  bool UseWindowSurface();
+  void DrawSurface(RowSpan changed, bool whole);
 
   Handles sdl_;
+  std::unique_ptr<TimingLog> timing_;  // PIEKARNIA_TIMING, for the benchmarks
   bool mouse_;
   bool target_textures_ = false;
   InputTranslator input_;
@@ -94,10 +137,17 @@ class SdlHost final : public Host {
   std::vector<uint8_t> shown_dac_;
   std::deque<SDL_Event> pending_;  // events taken while waiting, not yet handed out
   bool redraw_ = false;
+  // Without a renderer: the picture drawn into the window's own surface, only the
+  // rows that changed (see UseWindowSurface).
+  bool surface_mode_ = false;
+  SDL_Surface* surface_ = nullptr;  // the one last drawn into; the window owns it
+  ViewRect surface_box_;
+  AxisMap xs_, ys_;
+  std::vector<ColourSet> shown_rows_;  // the colours of each row of the picture shown
 };
 
 SdlHost::SdlHost(const platform::Options& options)
-    : mouse_(!options.no_mouse), input_(!options.no_mouse) {
+    : timing_(TimingLog::FromEnvironment()), mouse_(!options.no_mouse), input_(!options.no_mouse) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoWindow(SDL_GetError());
   sdl_.video = true;
 
@@ -115,15 +165,19 @@ SdlHost::SdlHost(const platform::Options& options)
   if (sdl_.window == nullptr) NoWindow(SDL_GetError());
   SDL_SetWindowMinimumSize(sdl_.window, 320, 240);
 
-  sdl_.renderer =
-      SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (sdl_.renderer == nullptr) {
-    sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (sdl_.renderer == nullptr) NoWindow(SDL_GetError());
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(sdl_.renderer, &info) == 0) {
-    target_textures_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  surface_mode_ = !HasGpuDevice() && OpenWindowSurface();
+  if (!surface_mode_) {
+    sdl_.renderer =
+        SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdl_.renderer == nullptr) {
+      sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (sdl_.renderer == nullptr) NoWindow(SDL_GetError());
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdl_.renderer, &info) == 0) {
+      target_textures_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    }
+    if (RasterisesOnCpu(sdl_.renderer)) surface_mode_ = UseWindowSurface();
   }
 
   SDL_DisplayMode mode{};
@@ -132,13 +186,16 @@ SdlHost::SdlHost(const platform::Options& options)
     refresh_s_ = 1.0 / mode.refresh_rate;
   }
 
-  SDL_SetRenderDrawColor(sdl_.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(sdl_.renderer);
-  SDL_RenderPresent(sdl_.renderer);
+  if (!surface_mode_) {
+    SDL_SetRenderDrawColor(sdl_.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_.renderer);
+    SDL_RenderPresent(sdl_.renderer);
+  }
 
-  audio_ = std::make_unique<SdlAudioDevice>(!options.no_sound);
+  audio_ = std::make_unique<SdlAudioDevice>(!options.no_sound, timing_.get());
   count_per_second_ = static_cast<double>(SDL_GetPerformanceFrequency());
   start_count_ = SDL_GetPerformanceCounter();
+  if (timing_) timing_->SetClock(start_count_, count_per_second_);
   if ((SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_INPUT_FOCUS) != 0) Capture(true);
 }
 
@@ -177,7 +234,15 @@ void SdlHost::PollEvents(std::vector<InputEvent>& out) {
 }
 
 void SdlHost::Handle(const SDL_Event& event, std::vector<InputEvent>& out) {
-  switch (input_.Translate(event, out)) {
+  const size_t before = out.size();
+  const HostAction action = input_.Translate(event, out);
+  if (timing_) {
+    for (size_t i = before; i < out.size(); ++i) {
+      if (out[i].kind == InputEvent::Kind::KeyDown)
+        timing_->Line("key", Seconds(), out[i].key.scan);
+    }
+  }
+  switch (action) {
     case HostAction::ToggleFullscreen:
       ToggleFullscreen();
       break;
@@ -208,6 +273,69 @@ void SdlHost::Capture(bool on) {
   SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
 }
 
+// Draws into the window's own surface, which SDL shows through the X server's
+// shared memory without OpenGL; false when the window has no 32-bit surface.
+bool SdlHost::OpenWindowSurface() {
+  // Else SDL would back the surface with an OpenGL texture again.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* surface = SDL_GetWindowSurface(sdl_.window);
+  if (surface == nullptr || surface->format->BytesPerPixel != 4) return false;
+  SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  SDL_UpdateWindowSurface(sdl_.window);
+  return true;
+}
+
+// Drops the renderer for the window's surface; false (a renderer kept) when the
+// window has no 32-bit surface.
+bool SdlHost::UseWindowSurface() {
+  SDL_DestroyRenderer(sdl_.renderer);
+  sdl_.renderer = nullptr;
+  if (OpenWindowSurface()) return true;
+  sdl_.renderer =
+      SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (sdl_.renderer == nullptr) sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, 0);
+  if (sdl_.renderer == nullptr) NoWindow(SDL_GetError());
+  return false;
+}
+
+// Draws the rows of the shown picture that changed (all of it, borders too, when
+// whole or when the window's surface is new) and sends only them to the screen.
+void SdlHost::DrawSurface(RowSpan changed, bool whole) {
+  SDL_Surface* surface = SDL_GetWindowSurface(sdl_.window);
+  if (surface == nullptr || surface->format->BytesPerPixel != 4 || frame_w_ <= 0) return;
+  const ViewRect box = FitView(surface->w, surface->h, frame_w_);
+  if (surface != surface_ || !(box == surface_box_) ||
+      xs_.first.size() != static_cast<size_t>(box.w)) {
+    whole = true;
+    surface_ = surface;
+    surface_box_ = box;
+    xs_ = MapAxis(frame_w_, box.w);
+    ys_ = MapAxis(frame_h_, box.h);
+  }
+  if (box.w <= 0 || box.h <= 0 || shown_dac_.empty()) return;
+  std::array<uint32_t, 256> colours{};
+  for (int c = 0; c < 256; ++c) {
+    colours[c] =
+        SDL_MapRGB(surface->format, ExpandDacLevel(shown_dac_[3 * c]),
+                   ExpandDacLevel(shown_dac_[3 * c + 1]), ExpandDacLevel(shown_dac_[3 * c + 2]));
+  }
+  const RowSpan rows = whole ? RowSpan{0, box.h - 1} : OutputRows(ys_, changed);
+  if (rows.empty()) return;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+  if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  auto* origin = static_cast<uint8_t*>(surface->pixels) +
+                 static_cast<std::ptrdiff_t>(box.y) * surface->pitch + box.x * 4;
+  DrawScaledRows(shown_pixels_.data(), frame_w_, colours, xs_, ys_, rows, origin, surface->pitch);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (whole) {
+    SDL_UpdateWindowSurface(sdl_.window);
+  } else {
+    const SDL_Rect band{box.x, box.y + rows.first, box.w, rows.last - rows.first + 1};
+    SDL_UpdateWindowSurfaceRects(sdl_.window, &band, 1);
+  }
+  next_present_s_ = Seconds() + refresh_s_ * 0.9;
+}
+
 bool SdlHost::MakeTextures(int width, int height) {
   if (sdl_.picture) SDL_DestroyTexture(sdl_.picture);
   sdl_.picture = SDL_CreateTexture(sdl_.renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -225,13 +353,45 @@ void SdlHost::Present(const Frame& frame) {
   if (frame.pixels == nullptr || frame.dac == nullptr || frame.width <= 0 || frame.height <= 0) {
     return;
   }
-  if ((frame.width != frame_w_ || frame.height != frame_h_) &&
-      !MakeTextures(frame.width, frame.height)) {
+  if (surface_mode_ && (frame.width != frame_w_ || frame.height != frame_h_)) {
+    frame_w_ = frame.width;
+    frame_h_ = frame.height;
+    shown_dac_.clear();  // nothing of this size shown yet
+    surface_ = nullptr;  // new maps
+  } else if (!surface_mode_ && (frame.width != frame_w_ || frame.height != frame_h_) &&
+             !MakeTextures(frame.width, frame.height)) {
     return;
   }
   // Showing a picture costs far more than comparing it: a game that marks the page
   // changed without changing it costs nothing here.
+  if (surface_mode_) {
+    const bool whole = shown_dac_.empty();
+    const RowSpan changed =
+        whole ? RowSpan{0, frame.height - 1}
+              : ChangedRows(frame, shown_pixels_.data(), shown_dac_.data(), shown_rows_);
+    if (changed.empty()) return;
+    const double called_s = timing_ ? Seconds() : 0;
+    if (whole) {
+      KeepShown(frame);
+    } else {  // the other rows are the same already
+      shown_dac_.assign(frame.dac, frame.dac + 768);
+      for (int y = changed.first; y <= changed.last; ++y) {
+        std::memcpy(shown_pixels_.data() + static_cast<size_t>(y) * frame.width,
+                    frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch,
+                    static_cast<size_t>(frame.width));
+      }
+    }
+    shown_rows_.resize(frame.height);
+    for (int y = changed.first; y <= changed.last; ++y) {
+      shown_rows_[y] =
+          RowColours(shown_pixels_.data() + static_cast<size_t>(y) * frame.width, frame.width);
+    }
+    DrawSurface(changed, whole);
+    if (timing_) timing_->Line("present", called_s, Seconds());
+    return;
+  }
   if (SameAsShown(frame)) return;
+  const double called_s = timing_ ? Seconds() : 0;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(sdl_.picture, nullptr, &pixels, &pitch) != 0) return;
@@ -239,6 +399,7 @@ void SdlHost::Present(const Frame& frame) {
   SDL_UnlockTexture(sdl_.picture);
   KeepShown(frame);
   Draw();
+  if (timing_) timing_->Line("present", called_s, Seconds());
 }
 
 bool SdlHost::SameAsShown(const Frame& frame) const {
@@ -266,6 +427,10 @@ void SdlHost::KeepShown(const Frame& frame) {
 }
 
 void SdlHost::Draw() {
+  if (surface_mode_) {
+    DrawSurface({}, true);
+    return;
+  }
   SDL_SetRenderTarget(sdl_.renderer, nullptr);
   SDL_SetRenderDrawColor(sdl_.renderer, 0, 0, 0, 255);
   SDL_RenderClear(sdl_.renderer);

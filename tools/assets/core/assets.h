@@ -126,6 +126,11 @@ struct Entry {
   std::function<std::vector<uint8_t>()> make;
 };
 
+// A picture entry: "dane/" + `name`, the PCX encoding of what `draw` makes, shown at
+// (x, y) in `mode`.
+Entry PcxEntry(const std::string& name, std::string what, Mode mode, int x, int y, int max_width,
+               int max_height, std::function<Image()> draw);
+
 // Each group adds its entries; the manifest is their union.
 void AddPictureEntries(std::vector<Entry>& out);  // rooms, screens
 void AddSpriteEntries(std::vector<Entry>& out);   // memory images: hero, creatures, objects

@@ -87,6 +87,17 @@ bool WritePreviews(const std::string& dir, const std::vector<Entry>& manifest,
   return true;
 }
 
+void PaintCanvas(cairo_t* cr, const Canvas& picture, double x, double y, double scale,
+                 bool smooth) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, scale, scale);
+  cairo_set_source_surface(cr, picture.surface(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
 bool WriteSheet(const std::string& png_path, const std::vector<Entry>& manifest,
                 const std::vector<std::vector<uint8_t>>& files, std::string* error) {
   const std::vector<Item> items = Items(manifest, files);
@@ -105,14 +116,7 @@ bool WriteSheet(const std::string& png_path, const std::vector<Entry>& manifest,
                             static_cast<double>(kThumbHeight) / item.image.height);
     scale = std::min(scale, 2.0);
     if (scale > 1.0) scale = std::floor(scale);
-    cairo_save(cr);
-    cairo_translate(cr, cell_x, cell_y);
-    cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, picture.surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr),
-                             scale >= 1.0 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    PaintCanvas(cr, picture, cell_x, cell_y, scale, scale < 1.0);
     cairo_set_source_rgb(cr, 0.95, 0.95, 0.8);
     const std::string label = item.label + "  " + std::to_string(item.image.width) + "x" +
                               std::to_string(item.image.height);

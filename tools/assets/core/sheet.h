@@ -22,4 +22,8 @@ bool WritePreviews(const std::string& dir, const std::vector<Entry>& manifest,
 // shown as a checker so that transparency is visible).
 void PaintImage(const Image& image, bool sprite, Canvas& canvas);
 
+// Paints `picture` into `cr` with its top left at (x, y), scaled by `scale`: with
+// smoothing, or pixel by pixel (nearest) when `smooth` is false.
+void PaintCanvas(cairo_t* cr, const Canvas& picture, double x, double y, double scale, bool smooth);
+
 }  // namespace assets

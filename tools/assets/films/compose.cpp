@@ -35,13 +35,18 @@ Image DrawOver(const Image& base, const std::function<void(cairo_t*)>& draw, flo
 void PaintScaled(cairo_t* cr, const Image& image, double scale, double dx, double dy) {
   Canvas picture(image.width, image.height);
   PaintImage(image, false, picture);
-  cairo_save(cr);
-  cairo_translate(cr, dx, dy);
-  cairo_scale(cr, scale, scale);
-  cairo_set_source_surface(cr, picture.surface(), 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
-  cairo_paint(cr);
-  cairo_restore(cr);
+  PaintCanvas(cr, picture, dx, dy, scale, true);
+}
+
+void PanelBorder(cairo_t* cr, int w, int h) {
+  cairo_rectangle(cr, 1, 1, w - 2, h - 2);
+  Ink(cr, 2);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_rectangle(cr, 3.5, 3.5, w - 7, h - 7);
+  Ink(cr, 104);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
 }
 
 }  // namespace assets

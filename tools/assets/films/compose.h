@@ -18,4 +18,8 @@ Image DrawOver(const Image& base, const std::function<void(cairo_t*)>& draw, flo
 // smoothing into the current cairo target (a backdrop for the 320x200 films).
 void PaintScaled(cairo_t* cr, const Image& image, double scale, double dx, double dy);
 
+// The frame of an inset panel of a film, w x h from the top left: a dark border with
+// a light line inside it.
+void PanelBorder(cairo_t* cr, int w, int h);
+
 }  // namespace assets

@@ -11,22 +11,6 @@ namespace assets {
 
 namespace {
 
-Entry Frame(const std::string& name, const std::string& what, Mode mode, int x, int y,
-            int max_width, int max_height, std::function<Image()> draw) {
-  Entry entry;
-  entry.name = "dane/";
-  entry.name += name;
-  entry.kind = Kind::Pcx;
-  entry.what = what;
-  entry.mode = mode;
-  entry.x = x;
-  entry.y = y;
-  entry.max_width = max_width;
-  entry.max_height = max_height;
-  entry.make = [draw = std::move(draw)] { return EncodePcx(draw()); };
-  return entry;
-}
-
 // "text" k, built by appending.
 std::string Numbered(std::string text, int k) {
   text += std::to_string(k);
@@ -52,7 +36,7 @@ void AddOven(std::vector<Entry>& out) {
   for (bool blocked : {false, true}) {
     for (int k = 0; k <= 7; ++k) {
       const int x = k <= 1 ? 243 : 242, y = k == 0 ? 151 : k == 1 ? 146 : 143;
-      out.push_back(Frame(
+      out.push_back(PcxEntry(
           Pcx(blocked ? "NEWb" : "NEW", k),
           std::string("the baker ") + what[k] + (blocked ? " (passage still blocked)" : ""), kBig,
           x, y, 559 - x + 1, 458 - y + 1, [k, blocked] { return OvenFrame(k, blocked); }));
@@ -68,50 +52,51 @@ void AddOven(std::vector<Entry>& out) {
                          "rolls tumble out onto the sill",
                          "holds the broom up over the fresh rolls"};
   for (int k = 1; k <= 8; ++k) {
-    out.push_back(Frame(Pcx("d", k), std::string("the baker ") + broom[k], kBig, 287, 171,
-                        559 - 287 + 1, 458 - 171 + 1, [k] { return BroomOvenFrame(k); }));
+    out.push_back(PcxEntry(Pcx("d", k), std::string("the baker ") + broom[k], kBig, 287, 171,
+                           559 - 287 + 1, 458 - 171 + 1, [k] { return BroomOvenFrame(k); }));
   }
 }
 
 void AddFilms(std::vector<Entry>& out) {
   constexpr Mode kSmall = Mode::M320x200;
   for (int k : {1, 4}) {
-    out.push_back(Frame(Pcx("film", k), "first customer's story, full screen", kSmall, 0, 0, 320,
-                        200, [k] { return VisitFilm(k); }));
+    out.push_back(PcxEntry(Pcx("film", k), "first customer's story, full screen", kSmall, 0, 0, 320,
+                           200, [k] { return VisitFilm(k); }));
   }
   for (int k : {3, 2}) {
-    out.push_back(Frame(Pcx("film", k), "first customer's story, right part", kSmall, 150, 0, 170,
-                        200, [k] { return VisitFilm(k); }));
+    out.push_back(PcxEntry(Pcx("film", k), "first customer's story, right part", kSmall, 150, 0,
+                           170, 200, [k] { return VisitFilm(k); }));
   }
-  out.push_back(Frame("film10.pcx", "overrun ending, full screen", kSmall, 0, 0, 320, 200,
-                      [] { return OverrunFilm(10); }));
+  out.push_back(PcxEntry("film10.pcx", "overrun ending, full screen", kSmall, 0, 0, 320, 200,
+                         [] { return OverrunFilm(10); }));
   // The inset pictures cover the one before them (film11 covers film5's place).
   for (int k = 5; k <= 9; ++k) {
-    out.push_back(Frame(Pcx("film", k), Numbered("overrun ending, inset ", k), kSmall, 183, 126,
-                        137, 74, [k] { return OverrunFilm(k); }));
+    out.push_back(PcxEntry(Pcx("film", k), Numbered("overrun ending, inset ", k), kSmall, 183, 126,
+                           137, 74, [k] { return OverrunFilm(k); }));
   }
   for (int k = 11; k <= 22; ++k) {
-    out.push_back(Frame(Pcx("film", k), Numbered("overrun ending, panel ", k), kSmall, 147, 58, 173,
-                        142, [k] { return OverrunFilm(k); }));
+    out.push_back(PcxEntry(Pcx("film", k), Numbered("overrun ending, panel ", k), kSmall, 147, 58,
+                           173, 142, [k] { return OverrunFilm(k); }));
   }
   for (int k : {0, 1, 2, 3, 4, 5, 45}) {
-    out.push_back(Frame(k == 0 ? "KONIEC.pcx" : Pcx("KONIEC", k), Numbered("end title, frame ", k),
-                        kSmall, 30, 70, 290, 130, [k] { return EndTitle(k); }));
+    out.push_back(PcxEntry(k == 0 ? "KONIEC.pcx" : Pcx("KONIEC", k),
+                           Numbered("end title, frame ", k), kSmall, 30, 70, 290, 130,
+                           [k] { return EndTitle(k); }));
   }
   // The line "Masz klucz do magazynku." is drawn at row 150, below the pictures.
   for (int k = 3; k <= 16; ++k) {
-    out.push_back(Frame(Pcx("klucz", k), Numbered("key close-up, frame ", k), kSmall, 120, 50, 200,
-                        100, [k] { return KeyCloseUp(k); }));
+    out.push_back(PcxEntry(Pcx("klucz", k), Numbered("key close-up, frame ", k), kSmall, 120, 50,
+                           200, 100, [k] { return KeyCloseUp(k); }));
   }
-  out.push_back(Frame("film25.pcx", "final film, full screen", kSmall, 0, 0, 320, 200,
-                      [] { return FinaleFilm(25); }));
+  out.push_back(PcxEntry("film25.pcx", "final film, full screen", kSmall, 0, 0, 320, 200,
+                         [] { return FinaleFilm(25); }));
   for (int k : {23, 24}) {
-    out.push_back(Frame(Pcx("film", k), Numbered("final film, inset ", k), kSmall, 121, 42, 199,
-                        158, [k] { return FinaleFilm(k); }));
+    out.push_back(PcxEntry(Pcx("film", k), Numbered("final film, inset ", k), kSmall, 121, 42, 199,
+                           158, [k] { return FinaleFilm(k); }));
   }
   for (int k = 31; k <= 40; ++k) {
-    out.push_back(Frame(Pcx("film", k), Numbered("final film, panel ", k), kSmall, 107, 39, 213,
-                        161, [k] { return FinaleFilm(k); }));
+    out.push_back(PcxEntry(Pcx("film", k), Numbered("final film, panel ", k), kSmall, 107, 39, 213,
+                           161, [k] { return FinaleFilm(k); }));
   }
 }
 
@@ -119,26 +104,26 @@ void AddBackRoom(std::vector<Entry>& out) {
   constexpr Mode kBig = Mode::M640x480;
   // The back mouse lies in the floor patch restored every step (up to 410, 347).
   for (int k = 0; k <= 10; ++k) {
-    out.push_back(Frame(k == 0 ? "mych.pcx" : Pcx("mych", k),
-                        k == 0    ? "back mouse hole, empty"
-                        : k == 10 ? "back mouse stunned"
-                                  : Numbered("back mouse coming out ", k),
-                        kBig, 104, 189, 410 - 104 + 1, 347 - 189 + 1,
-                        [k] { return BackMouse(k); }));
+    out.push_back(PcxEntry(k == 0 ? "mych.pcx" : Pcx("mych", k),
+                           k == 0    ? "back mouse hole, empty"
+                           : k == 10 ? "back mouse stunned"
+                                     : Numbered("back mouse coming out ", k),
+                           kBig, 104, 189, 410 - 104 + 1, 347 - 189 + 1,
+                           [k] { return BackMouse(k); }));
   }
   // The front mouse lies below the room's clip (row 347), where nothing is restored.
   for (int k = 0; k <= 6; ++k) {
-    out.push_back(Frame(k == 0 ? "mycz.pcx" : Pcx("mycz", k),
-                        k == 0   ? "front mouse hole, empty"
-                        : k == 6 ? "front mouse stunned"
-                                 : Numbered("front mouse coming out ", k),
-                        kBig, 244, 350, 640 - 244, 480 - 350, [k] { return FrontMouse(k); }));
+    out.push_back(PcxEntry(k == 0 ? "mycz.pcx" : Pcx("mycz", k),
+                           k == 0   ? "front mouse hole, empty"
+                           : k == 6 ? "front mouse stunned"
+                                    : Numbered("front mouse coming out ", k),
+                           kBig, 244, 350, 640 - 244, 480 - 350, [k] { return FrontMouse(k); }));
   }
   const char* door[] = {"storeroom door shut, unlocked", "storeroom door ajar",
                         "storeroom door open on the storeroom"};
   for (int k = 0; k <= 2; ++k) {
     out.push_back(
-        Frame(Pcx("drzwi", k), door[k], kBig, 184, 97, 82, 125, [k] { return DoorFrame(k); }));
+        PcxEntry(Pcx("drzwi", k), door[k], kBig, 184, 97, 82, 125, [k] { return DoorFrame(k); }));
   }
 }
 

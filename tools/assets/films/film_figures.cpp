@@ -4,20 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "pictures/figures.h"
 #include "pictures/paint.h"
 
 namespace assets {
 
 namespace {
-
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-}
 
 // A limb: a dark outline stroke with a lighter core.
 void Limb(cairo_t* cr, Point a, Point b, double width, int outline, int fill) {
@@ -103,17 +95,7 @@ void BakerBack(cairo_t* cr, Point feet, double scale, Point left_hand, Point rig
   Ellipse(cr, 0, -78, 6, 3);
   Ink(cr, 118);
   FillOutline(cr, 76, 1);
-  // The tall cap.
-  cairo_move_to(cr, -11, -98);
-  cairo_curve_to(cr, -24, -104, -20, -126, -8, -122);
-  cairo_curve_to(cr, -4, -132, 8, -132, 10, -122);
-  cairo_curve_to(cr, 22, -126, 24, -104, 11, -98);
-  cairo_close_path(cr);
-  InkRamp(cr, -20, -130, 20, -98, {59, 56, 47});
-  FillOutline(cr, 28, 1.2);
-  cairo_rectangle(cr, -12, -101, 24, 5);
-  Ink(cr, 50);
-  FillOutline(cr, 28, 1);
+  BakersCap(cr, 47);
   cairo_restore(cr);
 }
 

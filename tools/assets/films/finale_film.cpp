@@ -17,17 +17,6 @@ namespace assets {
 
 namespace {
 
-void PanelBorder(cairo_t* cr, int w, int h) {
-  cairo_rectangle(cr, 1, 1, w - 2, h - 2);
-  Ink(cr, 2);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  cairo_rectangle(cr, 3.5, 3.5, w - 7, h - 7);
-  Ink(cr, 104);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-}
-
 // The baker turned about his feet by `tilt` (0 upright, pi/2 flat on his back).
 void FallingBaker(cairo_t* cr, Point feet, double scale, double tilt, bool arm_up) {
   cairo_save(cr);

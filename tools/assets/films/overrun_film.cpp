@@ -16,17 +16,6 @@ namespace assets {
 
 namespace {
 
-void PanelBorder(cairo_t* cr, int w, int h) {
-  cairo_rectangle(cr, 1, 1, w - 2, h - 2);
-  Ink(cr, 2);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  cairo_rectangle(cr, 3.5, 3.5, w - 7, h - 7);
-  Ink(cr, 104);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
-}
-
 // A swarm of cockroaches over a rectangle, fixed by the seed; `step` moves them on.
 void Swarm(cairo_t* cr, double x, double y, double w, double h, int count, double scale, int seed,
            int step) {
@@ -103,11 +92,7 @@ Image Panel(int k) {
           const double bx = 60 + t * 26, by = 132 - (t % 2) * 4;
           Baker(cr, bx, by, 0.8, true);
           for (int d = 0; d < 2; ++d) {  // drops of fright flying off his head
-            cairo_save(cr);
-            cairo_translate(cr, bx - 16 + d * 30, by - 80 - d * 6);
-            cairo_scale(cr, 2, 3);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
+            Ellipse(cr, bx - 16 + d * 30, by - 80 - d * 6, 2, 3);
             Ink(cr, 57);
             FillOutline(cr, 20, 1);
           }

@@ -93,13 +93,7 @@ bool WriteStrip(const std::string& path, const Scene& scene, const std::vector<S
     const double cy = static_cast<double>(i / columns) * cell_h + 24;
     Canvas picture(fw, fh);
     PaintImage(Crop(shots[i].image, fx, fy, fw, fh), false, picture);
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, picture.surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    PaintCanvas(cr, picture, cx, cy, scale, false);
     char time[32];
     std::snprintf(time, sizeof time, "%.2f s, %.2f s  ", shots[i].at_seconds, shots[i].seconds);
     cairo_set_source_rgb(cr, 0.95, 0.95, 0.8);

@@ -115,11 +115,7 @@ void CakeTable(cairo_t* cr, bool cake) {
   cairo_rectangle(cr, 14, 212, 100, 5);
   Ink(cr, 68);
   FillOutline(cr, 61, 1);
-  cairo_save(cr);
-  cairo_translate(cr, 64, 203);
-  cairo_scale(cr, 34, 6);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  Ellipse(cr, 64, 203, 34, 6);
   Ink(cr, 50);
   FillOutline(cr, 30, 1);
   if (!cake) return;
@@ -133,11 +129,7 @@ void CakeTable(cairo_t* cr, bool cake) {
     cairo_close_path(cr);
     InkRamp(cr, 64 - rx, 0, 64 + rx, 0, {98, 90, 78, 68});
     FillOutline(cr, 62, 1.2);
-    cairo_save(cr);
-    cairo_translate(cr, 64, cy - h);
-    cairo_scale(cr, rx, 4.5);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse(cr, 64, cy - h, rx, 4.5);
     Ink(cr, 58);
     FillOutline(cr, 40, 1);
     for (int k = 0; k < 5; ++k) {  // cream drops
@@ -182,11 +174,7 @@ void Passage(cairo_t* cr) {
     cairo_line_to(cr, 466, y);
     cairo_stroke(cr);
   }
-  cairo_save(cr);
-  cairo_translate(cr, 439, 224);
-  cairo_scale(cr, 23, 5);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  Ellipse(cr, 439, 224, 23, 5);
   Ink(cr, 72);
   FillOutline(cr, 61, 1.2);
 }

@@ -316,11 +316,7 @@ void Shelves(cairo_t* cr) {
     // Long loaves.
     for (int k = 0; k < 2; ++k) {
       const double lx = 478 + k * 36;
-      cairo_save(cr);
-      cairo_translate(cr, lx, y - 9);
-      cairo_scale(cr, 17, 8);
-      cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-      cairo_restore(cr);
+      Ellipse(cr, lx, y - 9, 17, 8);
       InkRamp(cr, lx - 10, y - 17, lx + 10, y, {108, 98, 80});
       FillOutline(cr, 63, 1.2);
       Ink(cr, 74);
@@ -428,11 +424,7 @@ void Block(cairo_t* cr) {
 
 void BroomCorner(cairo_t* cr, bool broom) {
   // A wooden bucket in the corner; the broom leans beside it, head on the floor.
-  cairo_save(cr);
-  cairo_translate(cr, 210, 450);
-  cairo_scale(cr, 34, 7);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  Ellipse(cr, 210, 450, 34, 7);
   Ink(cr, 62, 0.6);
   cairo_fill(cr);
   cairo_move_to(cr, 180, 414);
@@ -442,11 +434,7 @@ void BroomCorner(cairo_t* cr, bool broom) {
   cairo_close_path(cr);
   InkRamp(cr, 180, 0, 214, 0, {84, 76, 68, 62});
   FillOutline(cr, 61, 1.5);
-  cairo_save(cr);
-  cairo_translate(cr, 197, 414);
-  cairo_scale(cr, 17, 3.5);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  Ellipse(cr, 197, 414, 17, 3.5);
   Ink(cr, 6);
   FillOutline(cr, 61, 1.2);
   Ink(cr, 24);
@@ -489,15 +477,28 @@ void BroomCorner(cairo_t* cr, bool broom) {
   }
 }
 
+// The customer's hand reaching in from the right over the sill, a coin in its fingers.
+void HandWithCoin(cairo_t* cr) {
+  cairo_move_to(cr, 640, 262);
+  cairo_curve_to(cr, 628, 258, 614, 262, 608, 268);
+  cairo_line_to(cr, 608, 276);
+  cairo_curve_to(cr, 618, 274, 630, 276, 640, 276);
+  cairo_close_path(cr);
+  InkRamp(cr, 606, 0, 640, 0, {84, 74});
+  FillOutline(cr, 61, 1.2);
+  cairo_arc(cr, 609, 270, 5, 0, 2 * M_PI);
+  Ink(cr, 122);
+  FillOutline(cr, 63, 1);
+  cairo_arc(cr, 608, 262, 4, 0, 2 * M_PI);
+  Ink(cr, 104);
+  FillOutline(cr, 76, 1);
+}
+
 void Customer(cairo_t* cr, int state) {
   // The customer stands outside, seen through the window, a woman in a headscarf.
   if (state == 1) {
     // Gone: the coin she paid with lies on the sill.
-    cairo_save(cr);
-    cairo_translate(cr, 612, 296);
-    cairo_scale(cr, 4, 2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse(cr, 612, 296, 4, 2);
     Ink(cr, 106);
     FillOutline(cr, 76, 1);
     return;
@@ -532,11 +533,7 @@ void Customer(cairo_t* cr, int state) {
   cairo_arc(cr, 628, 204, 1.4, 0, 2 * M_PI);
   cairo_fill(cr);
   if (state == 2) {
-    cairo_save(cr);
-    cairo_translate(cr, 623, 212);
-    cairo_scale(cr, 3, 2.5);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse(cr, 623, 212, 3, 2.5);
     Ink(cr, 150);
     FillOutline(cr, 4, 1);
   } else {
@@ -549,19 +546,7 @@ void Customer(cairo_t* cr, int state) {
   cairo_restore(cr);
   if (state == 3) {
     // Her hand holds out a coin over the sill.
-    cairo_move_to(cr, 640, 262);
-    cairo_curve_to(cr, 628, 258, 614, 262, 608, 268);
-    cairo_line_to(cr, 608, 276);
-    cairo_curve_to(cr, 618, 274, 630, 276, 640, 276);
-    cairo_close_path(cr);
-    InkRamp(cr, 606, 0, 640, 0, {84, 74});
-    FillOutline(cr, 61, 1.2);
-    cairo_arc(cr, 609, 270, 5, 0, 2 * M_PI);
-    Ink(cr, 122);
-    FillOutline(cr, 63, 1);
-    cairo_arc(cr, 608, 262, 4, 0, 2 * M_PI);
-    Ink(cr, 104);
-    FillOutline(cr, 76, 1);
+    HandWithCoin(cr);
   } else {
     cairo_move_to(cr, 614, 244);
     cairo_curve_to(cr, 618, 262, 620, 276, 618, 290);
@@ -609,11 +594,7 @@ void Window(cairo_t* cr, int customer) {
   InkRamp(cr, 0, 292, 0, 304, {92, 80, 66});
   FillOutline(cr, 61, 1.2);
   if (customer == 1) {
-    cairo_save(cr);
-    cairo_translate(cr, 612, 296);
-    cairo_scale(cr, 4, 2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse(cr, 612, 296, 4, 2);
     Ink(cr, 106);
     FillOutline(cr, 76, 1);
   }
@@ -622,20 +603,27 @@ void Window(cairo_t* cr, int customer) {
     cairo_save(cr);
     cairo_rectangle(cr, 602, 250, 38, 40);
     cairo_clip(cr);
-    cairo_move_to(cr, 640, 262);
-    cairo_curve_to(cr, 628, 258, 614, 262, 608, 268);
-    cairo_line_to(cr, 608, 276);
-    cairo_curve_to(cr, 618, 274, 630, 276, 640, 276);
-    cairo_close_path(cr);
-    InkRamp(cr, 606, 0, 640, 0, {84, 74});
-    FillOutline(cr, 61, 1.2);
-    cairo_arc(cr, 609, 270, 5, 0, 2 * M_PI);
-    Ink(cr, 122);
-    FillOutline(cr, 63, 1);
-    cairo_arc(cr, 608, 262, 4, 0, 2 * M_PI);
-    Ink(cr, 104);
-    FillOutline(cr, 76, 1);
+    HandWithCoin(cr);
     cairo_restore(cr);
+  }
+}
+
+// Moves the origin to the bottom middle of something standing at `foot` that tips over
+// to the right: at stage 2 it leans by `lean` about its right bottom corner (`half_width`
+// from the middle), from stage 3 on it lies on its side with that point at `lying`.
+struct Spot {
+  double x, y;
+};
+void TipOver(cairo_t* cr, int stage, Spot foot, double half_width, double lean, Spot lying) {
+  if (stage == 2) {
+    cairo_translate(cr, foot.x + half_width, foot.y);
+    cairo_rotate(cr, lean);
+    cairo_translate(cr, -half_width, 0);
+  } else if (stage >= 3) {
+    cairo_translate(cr, lying.x, lying.y);
+    cairo_rotate(cr, M_PI / 2);
+  } else {
+    cairo_translate(cr, foot.x, foot.y);
   }
 }
 
@@ -645,27 +633,14 @@ void Sack(cairo_t* cr, int stage) {
   if (stage >= 3) {
     // The flour heap spreads.
     const double spread = stage == 3 ? 18 : 34;
-    cairo_save(cr);
-    cairo_translate(cr, cx + 22, base - 2);
-    cairo_scale(cr, spread, spread * 0.28);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse(cr, cx + 22, base - 2, spread, spread * 0.28);
     InkGlow(cr, cx + 18, base - 6, spread, {59, 56, 50});
     FillOutline(cr, 44, 1);
     Speckle(cr, cx + 22 - spread * 0.8, base - 8, spread * 1.6, 9, 57, 40 + stage * 10, 70 + stage);
   }
   cairo_save(cr);
   // Tipping over its right bottom corner, then lying on its side.
-  if (stage == 2) {
-    cairo_translate(cr, cx + 20, base);
-    cairo_rotate(cr, 0.45);
-    cairo_translate(cr, -20, 0);
-  } else if (stage >= 3) {
-    cairo_translate(cr, cx - 22, base - 27);
-    cairo_rotate(cr, M_PI / 2);
-  } else {
-    cairo_translate(cr, cx, base);
-  }
+  TipOver(cr, stage, {cx, base}, 20, 0.45, {cx - 22, base - 27});
   cairo_move_to(cr, -20, 0);
   cairo_curve_to(cr, -26, -24, -20, -40, -12, -46);
   cairo_curve_to(cr, -14, -56, 10, -58, 8, -48);
@@ -676,11 +651,7 @@ void Sack(cairo_t* cr, int stage) {
   OutlinedText(cr, "MĄKA", "DejaVu Sans Bold 8", -15, -30, 30, 44);
   cairo_restore(cr);
   if (stage == 1) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, base);
-    cairo_scale(cr, 22, 4);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse(cr, cx, base, 22, 4);
     Ink(cr, 64, 0.5);
     cairo_fill(cr);
   }
@@ -691,11 +662,7 @@ void Bucket(cairo_t* cr, int stage) {
   const double cx = 470, base = 326;
   if (stage >= 2) {
     const double spread = stage == 2 ? 14 : stage == 3 ? 27 : 38;
-    cairo_save(cr);
-    cairo_translate(cr, cx + 24, base - 1);
-    cairo_scale(cr, spread, spread * 0.22);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
+    Ellipse(cr, cx + 24, base - 1, spread, spread * 0.22);
     InkGlow(cr, cx + 18, base - 4, spread, {36, 26, 20});
     FillOutline(cr, 14, 1);
     Ink(cr, 50);
@@ -705,16 +672,7 @@ void Bucket(cairo_t* cr, int stage) {
     cairo_stroke(cr);
   }
   cairo_save(cr);
-  if (stage == 2) {
-    cairo_translate(cr, cx + 16, base);
-    cairo_rotate(cr, 0.5);
-    cairo_translate(cr, -16, 0);
-  } else if (stage >= 3) {
-    cairo_translate(cr, cx - 12, base - 20);
-    cairo_rotate(cr, M_PI / 2);
-  } else {
-    cairo_translate(cr, cx, base);
-  }
+  TipOver(cr, stage, {cx, base}, 16, 0.5, {cx - 12, base - 20});
   cairo_move_to(cr, -16, 0);
   cairo_line_to(cr, -19, -34);
   cairo_line_to(cr, 19, -34);

@@ -6,19 +6,6 @@
 
 namespace assets {
 
-namespace {
-
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-}
-
-}  // namespace
-
 void Star(cairo_t* cr, double cx, double cy, double r, int fill, int outline) {
   for (int k = 0; k < 10; ++k) {
     const double a = -M_PI / 2 + k * M_PI / 5;
@@ -31,6 +18,19 @@ void Star(cairo_t* cr, double cx, double cy, double r, int fill, int outline) {
   cairo_close_path(cr);
   Ink(cr, fill);
   FillOutline(cr, outline, 1);
+}
+
+void BakersCap(cairo_t* cr, int shade) {
+  cairo_move_to(cr, -11, -98);
+  cairo_curve_to(cr, -24, -104, -20, -126, -8, -122);
+  cairo_curve_to(cr, -4, -132, 8, -132, 10, -122);
+  cairo_curve_to(cr, 22, -126, 24, -104, 11, -98);
+  cairo_close_path(cr);
+  InkRamp(cr, -20, -130, 20, -98, {59, 56, shade});
+  FillOutline(cr, 28, 1.2);
+  cairo_rectangle(cr, -12, -101, 24, 5);
+  Ink(cr, 50);
+  FillOutline(cr, 28, 1);
 }
 
 void Baker(cairo_t* cr, double x, double y, double scale, bool arm_up) {
@@ -100,17 +100,7 @@ void Baker(cairo_t* cr, double x, double y, double scale, bool arm_up) {
   cairo_curve_to(cr, 4, -79, -4, -79, -9, -77);
   Ink(cr, 64);
   FillOutline(cr, 62, 1);
-  // The tall cap.
-  cairo_move_to(cr, -11, -98);
-  cairo_curve_to(cr, -24, -104, -20, -126, -8, -122);
-  cairo_curve_to(cr, -4, -132, 8, -132, 10, -122);
-  cairo_curve_to(cr, 22, -126, 24, -104, 11, -98);
-  cairo_close_path(cr);
-  InkRamp(cr, -20, -130, 20, -98, {59, 56, 48});
-  FillOutline(cr, 28, 1.2);
-  cairo_rectangle(cr, -12, -101, 24, 5);
-  Ink(cr, 50);
-  FillOutline(cr, 28, 1);
+  BakersCap(cr, 48);
   cairo_restore(cr);
 }
 

@@ -8,6 +8,9 @@ namespace assets {
 // The baker standing, feet at (x, y), `scale` 1 = 120 pixels tall; `arm_up` raises his
 // right arm (holding up what he found).
 void Baker(cairo_t* cr, double x, double y, double scale, bool arm_up);
+// The baker's tall cap and its band, in his own units (the band's top at y -101);
+// `shade` is the colour of the cap's shaded right side.
+void BakersCap(cairo_t* cr, int shade);
 // A mouse lying stunned (stars above) or sitting, centred at (x, y), facing left or right.
 void Mouse(cairo_t* cr, double x, double y, double scale, bool stunned, bool facing_left);
 // A big old key with its ring at (x, y), pointing along `angle`.

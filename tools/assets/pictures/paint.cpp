@@ -152,11 +152,7 @@ void Planks(cairo_t* cr, double x, double y, double w, double h, double plank_h,
 
 void Roll(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_new_path(cr);
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  Ellipse(cr, cx, cy, rx, ry);
   cairo_pattern_t* pattern =
       cairo_pattern_create_radial(cx - rx * 0.35, cy - ry * 0.4, 0, cx, cy, std::max(rx, ry) * 1.1);
   double r, g, b;
@@ -181,11 +177,7 @@ void Roll(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_stroke(cr);
   }
   Ink(cr, 108, 0.8);  // shine
-  cairo_save(cr);
-  cairo_translate(cr, cx - rx * 0.45, cy - ry * 0.5);
-  cairo_scale(cr, rx * 0.22, ry * 0.12);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
+  Ellipse(cr, cx - rx * 0.45, cy - ry * 0.5, rx * 0.22, ry * 0.12);
   cairo_fill(cr);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/assets.h"
+#include "core/shapes.h"
 
 namespace assets {
 

@@ -8,19 +8,9 @@ namespace assets {
 
 namespace {
 
-Entry Pcx(std::string name, std::string what, int x, int y, int max_width, int max_height,
+Entry Pcx(const std::string& name, std::string what, int x, int y, int max_width, int max_height,
           std::function<Image()> draw, Mode mode = Mode::M640x480) {
-  Entry entry;
-  entry.name = "dane/" + std::move(name);
-  entry.kind = Kind::Pcx;
-  entry.what = std::move(what);
-  entry.mode = mode;
-  entry.x = x;
-  entry.y = y;
-  entry.max_width = max_width;
-  entry.max_height = max_height;
-  entry.make = [draw = std::move(draw)] { return EncodePcx(draw()); };
-  return entry;
+  return PcxEntry(name, std::move(what), mode, x, y, max_width, max_height, std::move(draw));
 }
 
 // A piece of the bakery in some state, cut where the game shows it.

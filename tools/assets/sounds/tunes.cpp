@@ -68,39 +68,50 @@ void AddAccompaniment(const std::string& chords, int chord_steps, const std::str
   }
 }
 
+// A looping tune: a lead line over an accompaniment, `steps` steps per interval.
+struct Score {
+  int steps;
+  const char* lead;
+  const char* chords;
+  int chord_steps;
+  const char* pattern;
+};
+
+std::vector<Note> ScoreNotes(const Score& score, double interval_s) {
+  const double step = interval_s / score.steps;
+  std::vector<Note> notes;
+  AddLine(score.lead, Instrument::Lead, 0.5, 0, step, notes);
+  AddAccompaniment(score.chords, score.chord_steps, score.pattern, step, notes);
+  return notes;
+}
+
 }  // namespace
 
 std::vector<Note> MenuTune(double interval_s) {
-  const double step = interval_s / 12;  // two bars of 6/8 per half, in eighths
-  std::vector<Note> notes;
-  AddLine(
-      "E5:2 G5:1 C6:2 G5:1 | A5:2 G5:1 F5:1 E5:1 D5:1 |"
-      " E5:2 G5:1 C6:2 B5:1 | A5:1 G5:1 F5:1 D5:1 C5:2",
-      Instrument::Lead, 0.5, 0, step, notes);
-  AddAccompaniment("C C G G C C F C", 3, "B/k c c/h", step, notes);
-  return notes;
+  // Two bars of 6/8 per half, in eighths.
+  return ScoreNotes({12,
+                     "E5:2 G5:1 C6:2 G5:1 | A5:2 G5:1 F5:1 E5:1 D5:1 |"
+                     " E5:2 G5:1 C6:2 B5:1 | A5:1 G5:1 F5:1 D5:1 C5:2",
+                     "C C G G C C F C", 3, "B/k c c/h"},
+                    interval_s);
 }
 
 std::vector<Note> BakeryTune(double interval_s) {
-  const double step = interval_s / 16;  // two bars of 2/4 per half, in sixteenths
-  std::vector<Note> notes;
-  AddLine(
-      "A4:1 C5:1 F5:2 C5:2 A4:2 | G4:1 A4:1 Bb4:1 C5:1 D5:2 C5:2 |"
-      " A4:1 C5:1 F5:2 D5:2 Bb4:2 | G4:2 E5:2 F5:4",
-      Instrument::Lead, 0.5, 0, step, notes);
-  AddAccompaniment("F F C C F Bb C F", 4, "B/k . c/h . F/k . c/s .", step, notes);
-  return notes;
+  // Two bars of 2/4 per half, in sixteenths.
+  return ScoreNotes({16,
+                     "A4:1 C5:1 F5:2 C5:2 A4:2 | G4:1 A4:1 Bb4:1 C5:1 D5:2 C5:2 |"
+                     " A4:1 C5:1 F5:2 D5:2 Bb4:2 | G4:2 E5:2 F5:4",
+                     "F F C C F Bb C F", 4, "B/k . c/h . F/k . c/s ."},
+                    interval_s);
 }
 
 std::vector<Note> BackRoomTune(double interval_s) {
-  const double step = interval_s / 24;  // two bars of 3/4 per half, in sixteenths
-  std::vector<Note> notes;
-  AddLine(
-      "B4:3 C5:1 D5:4 G5:4 | F#5:3 E5:1 D5:4 A4:4 |"
-      " C5:3 B4:1 A4:4 E5:4 | D5:3 C5:1 B4:2 A4:2 G4:4",
-      Instrument::Lead, 0.5, 0, step, notes);
-  AddAccompaniment("G G G D D D C C C D G G", 4, "B/k . c/h . ", step, notes);
-  return notes;
+  // Two bars of 3/4 per half, in sixteenths.
+  return ScoreNotes({24,
+                     "B4:3 C5:1 D5:4 G5:4 | F#5:3 E5:1 D5:4 A4:4 |"
+                     " C5:3 B4:1 A4:4 E5:4 | D5:3 C5:1 B4:2 A4:2 G4:4",
+                     "G G G D D D C C C D G G", 4, "B/k . c/h . "},
+                    interval_s);
 }
 
 std::vector<Note> ClosingJingle() {

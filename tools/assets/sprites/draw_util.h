@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/assets.h"
+#include "core/shapes.h"
 
 namespace assets::sprites {
 
@@ -14,7 +15,8 @@ void Colour(cairo_t* cr, int index);
 // Fills the current path with `fill` and strokes it with `outline` (width in pixels;
 // outline < 0 draws no outline).
 void FillOutline(cairo_t* cr, int fill, int outline, double width = 1.0);
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// The ellipse path of the pictures.
+using assets::Ellipse;
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // A thick line with round ends: an outline-coloured stroke, then the fill inside it.
 void Limb(cairo_t* cr, double x1, double y1, double x2, double y2, double thickness, int fill,

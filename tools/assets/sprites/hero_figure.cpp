@@ -45,19 +45,24 @@ Point Joint(Point a, Point c, double l1, double l2, double bend) {
           a.y + l1 * (ux * std::sin(ang) + uy * std::cos(ang))};
 }
 
-void Leg(cairo_t* cr, Point hip, Point ankle, int fill, bool side, double toe) {
-  const Point knee = Joint(hip, ankle, kThigh, kShin, side ? 1.0 : 0.3);
+// A limb bent at `joint`: the outline colour one pixel wider on each side, then `fill`.
+void BentLimb(cairo_t* cr, Point from, Point joint, Point to, double width, int fill) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_move_to(cr, hip.x, hip.y);
-  cairo_line_to(cr, knee.x, knee.y);
-  cairo_line_to(cr, ankle.x, ankle.y);
+  cairo_move_to(cr, from.x, from.y);
+  cairo_line_to(cr, joint.x, joint.y);
+  cairo_line_to(cr, to.x, to.y);
   Colour(cr, kOutline);
-  cairo_set_line_width(cr, 9);
+  cairo_set_line_width(cr, width + 2);
   cairo_stroke_preserve(cr);
   Colour(cr, fill);
-  cairo_set_line_width(cr, 7);
+  cairo_set_line_width(cr, width);
   cairo_stroke(cr);
+}
+
+void Leg(cairo_t* cr, Point hip, Point ankle, int fill, bool side, double toe) {
+  const Point knee = Joint(hip, ankle, kThigh, kShin, side ? 1.0 : 0.3);
+  BentLimb(cr, hip, knee, ankle, 7, fill);
   // The shoe: pointing forward in the side view, seen end-on otherwise.
   if (side) {
     cairo_move_to(cr, ankle.x - 4, ankle.y - 1);
@@ -74,17 +79,7 @@ void Leg(cairo_t* cr, Point hip, Point ankle, int fill, bool side, double toe) {
 
 void Arm(cairo_t* cr, Point shoulder, Point hand, int sleeve, double bend) {
   const Point elbow = Joint(shoulder, hand, kUpperArm, kForearm, bend);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_move_to(cr, shoulder.x, shoulder.y);
-  cairo_line_to(cr, elbow.x, elbow.y);
-  cairo_line_to(cr, hand.x, hand.y);
-  Colour(cr, kOutline);
-  cairo_set_line_width(cr, 8);
-  cairo_stroke_preserve(cr);
-  Colour(cr, sleeve);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  BentLimb(cr, shoulder, elbow, hand, 6, sleeve);
   Ellipse(cr, hand.x, hand.y, 3.2, 3.2);
   FillOutline(cr, kSkin, kSkinOutline);
 }

@@ -17,6 +17,22 @@ double Lift(double p) {
   return p > 0.5 ? kLift * std::sin(M_PI * (p - 0.5) / 0.5) : 0.0;
 }
 
+// The hands relative to the shoulders: the near one, then the far one.
+void Hands(Pose& p, double near_x, double near_y, double far_x, double far_y) {
+  p.near_hand_x = near_x;
+  p.near_hand_y = near_y;
+  p.far_hand_x = far_x;
+  p.far_hand_y = far_y;
+}
+
+// The broom from the top of its handle to the foot of its bristles.
+void BroomAt(Pose& p, double top_x, double top_y, double foot_x, double foot_y) {
+  p.broom_top_x = top_x;
+  p.broom_top_y = top_y;
+  p.broom_foot_x = foot_x;
+  p.broom_foot_y = foot_y;
+}
+
 enum class Facing { Right, Left, Down, Up };
 const char* FacingName(Facing f) {
   switch (f) {
@@ -80,45 +96,31 @@ Pose WalkPose(View view, double w, Held held, bool cream) {
     p.far_lift = Lift(left);
     p.near_foot_x = kStride * Reach(right);
     p.near_lift = Lift(right);
-    p.near_hand_x = 2 + 10 * Reach(left);
-    p.near_hand_y = 24 - 3 * std::fabs(Reach(left));
-    p.far_hand_x = 2 + 10 * Reach(right);
-    p.far_hand_y = 24 - 3 * std::fabs(Reach(right));
+    Hands(p, 2 + 10 * Reach(left), 24 - 3 * std::fabs(Reach(left)), 2 + 10 * Reach(right),
+          24 - 3 * std::fabs(Reach(right)));
   } else {
     const double toward = view == View::Front ? 1 : -1;  // a foot ahead is lower or higher
     p.near_foot_dy = 2 * toward * Reach(right);
     p.near_lift = 0.8 * Lift(right);
     p.far_foot_dy = 2 * toward * Reach(left);
     p.far_lift = 0.8 * Lift(left);
-    p.near_hand_x = 3;
-    p.near_hand_y = 24 + 2 * toward * Reach(left);
-    p.far_hand_x = 3;
-    p.far_hand_y = 24 + 2 * toward * Reach(right);
+    Hands(p, 3, 24 + 2 * toward * Reach(left), 3, 24 + 2 * toward * Reach(right));
   }
   if (held == Held::Broom) {
     if (view == View::Side) {
       p.near_hand_x = 16;
       p.near_hand_y = 15;
-      p.broom_top_x = 16;
-      p.broom_top_y = 42;
-      p.broom_foot_x = 19;
-      p.broom_foot_y = 91;
+      BroomAt(p, 16, 42, 19, 91);
     } else {
       const double side = view == View::Front ? -1 : 1;
       p.near_hand_x = 3;
       p.near_hand_y = 20;
-      p.broom_top_x = 19 * side;
-      p.broom_top_y = 34;
-      p.broom_foot_x = 18 * side;
-      p.broom_foot_y = 91;
+      BroomAt(p, 19 * side, 34, 18 * side, 91);
     }
   }
   if (held == Held::Cake) {
     if (view == View::Side) {
-      p.near_hand_x = 12;
-      p.near_hand_y = 10;
-      p.far_hand_x = 15;
-      p.far_hand_y = 8;
+      Hands(p, 12, 10, 15, 8);
       p.item_x = 17;
       p.item_y = 54;
     } else {
@@ -170,26 +172,17 @@ void AddRollThrow(std::vector<HeroFilePlan>& out, const std::string& name, Facin
   wind.lean = -2;
   wind.near_foot_x = -7;
   wind.far_foot_x = 8;
-  wind.near_hand_x = -16;
-  wind.near_hand_y = -14;
-  wind.far_hand_x = 11;
-  wind.far_hand_y = 10;
+  Hands(wind, -16, -14, 11, 10);
   wind.held = Held::Roll;
   wind.face = Face::Effort;
   Pose swing = wind;
   swing.lean = 3;
-  swing.near_hand_x = 6;
-  swing.near_hand_y = -25;
-  swing.far_hand_x = -7;
-  swing.far_hand_y = 15;
+  Hands(swing, 6, -25, -7, 15);
   Pose follow = swing;
   follow.lean = 4;
   follow.dx = 1;
   follow.held = Held::None;
-  follow.near_hand_x = 17;
-  follow.near_hand_y = 0;
-  follow.far_hand_x = -9;
-  follow.far_hand_y = 16;
+  Hands(follow, 17, 0, -9, 16);
   file.frames = {Frame(f, "arm drawn back with the roll", wind),
                  Frame(f, "arm swinging over, roll in hand", swing),
                  Frame(f, "arm out in front, the roll let go", follow)};
@@ -208,27 +201,15 @@ void AddSweep(std::vector<HeroFilePlan>& out, const std::string& name, Facing f)
   if (f == Facing::Right || f == Facing::Left) {
     in.near_foot_x = 4;
     in.far_foot_x = -4;
-    in.near_hand_x = 8;
-    in.near_hand_y = 16;
-    in.far_hand_x = 10;
-    in.far_hand_y = 6;
-    in.broom_top_x = 6;
-    in.broom_top_y = 42;
-    in.broom_foot_x = 20;
-    in.broom_foot_y = 91;
+    Hands(in, 8, 16, 10, 6);
+    BroomAt(in, 6, 42, 20, 91);
     outp.lean = 5;
     outp.dx = 4;
     outp.crouch = 2;
     outp.near_foot_x = 10;
     outp.far_foot_x = -10;
-    outp.near_hand_x = 15;
-    outp.near_hand_y = 17;
-    outp.far_hand_x = 17;
-    outp.far_hand_y = 9;
-    outp.broom_top_x = 12;
-    outp.broom_top_y = 56;
-    outp.broom_foot_x = 46;
-    outp.broom_foot_y = 98;
+    Hands(outp, 15, 17, 17, 9);
+    BroomAt(outp, 12, 56, 46, 98);
     held = Frame(f, "broom held in, bristles at his feet", in);
     swung = Frame(f, "broom swung out along the floor", outp);
     swung.width = 100;
@@ -242,43 +223,21 @@ void AddSweep(std::vector<HeroFilePlan>& out, const std::string& name, Facing f)
   } else {
     const bool down = f == Facing::Down;
     const double side = down ? -1 : 1;
-    in.near_hand_x = 1;
-    in.near_hand_y = 16;
-    in.far_hand_x = -20;
-    in.far_hand_y = 14;
-    in.broom_top_x = 6 * side;
-    in.broom_top_y = 40;
-    in.broom_foot_x = 14 * side;
-    in.broom_foot_y = 90;
+    Hands(in, 1, 16, -20, 14);
+    BroomAt(in, 6 * side, 40, 14 * side, 90);
     held = Frame(f, "broom held in, bristles at his feet (drawn 5 pixels further left)", in);
     held.width = kHeroWidth + kSweepFrontShift;
     held.centre = kFrontCentre + kSweepFrontShift;
     if (down) {
       outp.crouch = 3;
-      outp.near_hand_x = -4;
-      outp.near_hand_y = 22;
-      outp.far_hand_x = -22;
-      outp.far_hand_y = 22;
-      outp.broom_top_x = -6;
-      outp.broom_top_y = 62;
-      outp.broom_foot_x = 2;
-      outp.broom_foot_y = 124;
+      Hands(outp, -4, 22, -22, 22);
+      BroomAt(outp, -6, 62, 2, 124);
       swung = Frame(f, "broom pushed out towards the viewer, bristles in front of his feet", outp);
       swung.height = 145;
       swung.max_height = kSweepDownMaxHeight;
     } else {
-      outp.near_hand_x = -2;
-      outp.near_hand_y = 20;
-      outp.far_hand_x = -20;
-      outp.far_hand_y = 24;
-      outp.near_hand_x = 0;
-      outp.near_hand_y = 26;
-      outp.far_hand_x = -16;
-      outp.far_hand_y = 28;
-      outp.broom_top_x = 4;
-      outp.broom_top_y = 86;
-      outp.broom_foot_x = 21;
-      outp.broom_foot_y = 60;
+      Hands(outp, 0, 26, -16, 28);
+      BroomAt(outp, 4, 86, 21, 60);
       swung = Frame(f, "broom pushed out ahead of him across the floor", outp);
       swung.width = 72;  // the bristles reach out to his right
     }
@@ -308,20 +267,14 @@ void AddStartle(std::vector<HeroFilePlan>& out, const std::string& name, const s
   crouch.dy = 1;
   crouch.near_foot_x = -3;
   crouch.far_foot_x = -3;
-  crouch.near_hand_x = 6;
-  crouch.near_hand_y = -14;
-  crouch.far_hand_x = 6;
-  crouch.far_hand_y = -14;
+  Hands(crouch, 6, -14, 6, -14);
   crouch.cap_lift = 2;
   rise.dy = -4;
   rise.near_lift = 7;
   rise.far_lift = 5;
   rise.near_foot_x = 2;
   rise.far_foot_x = -2;
-  rise.near_hand_x = 4;
-  rise.near_hand_y = -22;
-  rise.far_hand_x = 4;
-  rise.far_hand_y = -22;
+  Hands(rise, 4, -22, 4, -22);
   rise.cap_fly = true;
   rise.cap_lift = 4;
   rise.cap_tilt = -0.2;
@@ -330,10 +283,7 @@ void AddStartle(std::vector<HeroFilePlan>& out, const std::string& name, const s
   top.far_lift = 5;
   top.near_foot_x = -5;
   top.far_foot_x = -5;
-  top.near_hand_x = 13;
-  top.near_hand_y = -8;
-  top.far_hand_x = 13;
-  top.far_hand_y = -8;
+  Hands(top, 13, -8, 13, -8);
   top.cap_fly = true;
   top.cap_lift = 2;
   top.cap_tilt = 0.25;
@@ -342,10 +292,7 @@ void AddStartle(std::vector<HeroFilePlan>& out, const std::string& name, const s
       p->held = Held::Broom;
       p->near_hand_x = 2;
       p->near_hand_y = -10;
-      p->broom_top_x = -10;
-      p->broom_top_y = 78 + p->dy;
-      p->broom_foot_x = -21;
-      p->broom_foot_y = 30 + p->dy;
+      BroomAt(*p, -10, 78 + p->dy, -21, 30 + p->dy);
     }
   }
   if (what == Fright::Cake) {
@@ -375,32 +322,19 @@ void AddCakeThrow(std::vector<HeroFilePlan>& out, const std::string& name, Facin
     ready.lean = -2;
     ready.near_foot_x = -6;
     ready.far_foot_x = 7;
-    ready.near_hand_x = 6;
-    ready.near_hand_y = 12;
-    ready.far_hand_x = 9;
-    ready.far_hand_y = 10;
+    Hands(ready, 6, 12, 9, 10);
     ready.item_x = 12;
     ready.item_y = 58;
     hurl = ready;
     hurl.lean = 2;
-    hurl.near_hand_x = 10;
-    hurl.near_hand_y = -8;
-    hurl.far_hand_x = 13;
-    hurl.far_hand_y = -10;
-    hurl.near_hand_x = 13;
-    hurl.near_hand_y = -20;
-    hurl.far_hand_x = 16;
-    hurl.far_hand_y = -22;
+    Hands(hurl, 13, -20, 16, -22);
     hurl.item_x = 18;
     hurl.item_y = 25;
     after = ready;
     after.held = Held::None;
     after.lean = 4;
     after.dx = 1;
-    after.near_hand_x = 18;
-    after.near_hand_y = 0;
-    after.far_hand_x = 19;
-    after.far_hand_y = -4;
+    Hands(after, 18, 0, 19, -4);
   } else {
     const bool down = f == Facing::Down;
     ready.near_hand_x = ready.far_hand_x = 2;
@@ -412,10 +346,7 @@ void AddCakeThrow(std::vector<HeroFilePlan>& out, const std::string& name, Facin
       hurl.near_hand_y = hurl.far_hand_y = -20;
       hurl.item_y = 22;
     } else {
-      hurl.near_hand_x = 4;
-      hurl.near_hand_y = -22;
-      hurl.far_hand_x = -10;
-      hurl.far_hand_y = 8;
+      Hands(hurl, 4, -22, -10, 8);
       hurl.item_x = 16;
       hurl.item_y = 30;
     }

@@ -137,13 +137,7 @@ void WriteObjects(const std::string& path, const std::vector<assets::Entry>& ent
     }
     cairo_surface_mark_dirty(picture.surface());
     const double scale = item.image.width > 100 ? 1.0 : 4.0;
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, picture.surface(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    PaintCanvas(cr, picture, x, y, scale, false);
     cairo_set_source_rgb(cr, 1, 1, 0.7);
     assets::DrawText(cr, item.label, "DejaVu Sans 8", x, y + cell_h - 18);
   }
