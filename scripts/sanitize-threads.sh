@@ -14,4 +14,5 @@ if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
 fi
 cmake --build "$build_dir" --parallel "$(nproc)" --target platform_host_tests
 export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1}"
-cd "$build_dir/tests/platform_host" && ./platform_host_tests --gtest_brief=1
+# Only the host tests are built here: run the tests of that folder alone.
+ctest --test-dir "$build_dir/tests/platform_host" --output-on-failure --parallel "$(nproc)"
