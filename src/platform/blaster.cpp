@@ -13,25 +13,27 @@ int HexDigit(char c) {
 }  // namespace
 
 std::optional<BlasterSetting> ParseBlaster(std::string_view value) {
-  std::optional<int> port, channel;
-  // Later fields override earlier ones, as the DOS driver reads them.
+  // Read exactly as the game's driver scans the value, so that the card the machine
+  // installs is the one the game will talk to: every "A" takes up to three hex digits
+  // (fewer when a non-digit comes first), every "D" the digit after it (0 when there
+  // is none); later fields override earlier ones.
+  int port = 0, channel = 0;
   for (size_t i = 0; i < value.size(); ++i) {
     if (value[i] == 'A') {
-      int p = 0;
-      bool ok = true;
-      for (size_t k = 1; ok && k <= 3; ++k) {
-        const int d = i + k < value.size() ? HexDigit(value[i + k]) : -1;
-        ok = d >= 0;
-        p = p * 16 + d;
+      port = 0;
+      for (size_t j = i + 1; j < value.size() && j <= i + 3; ++j) {
+        const int d = HexDigit(value[j]);
+        if (d < 0) break;
+        port = port * 16 + d;
       }
-      port = ok ? std::optional<int>(p) : std::nullopt;
     } else if (value[i] == 'D') {
       const char c = i + 1 < value.size() ? value[i + 1] : ' ';
-      channel = (c >= '0' && c <= '9') ? std::optional<int>(c - '0') : std::nullopt;
+      channel = (c >= '0' && c <= '9') ? c - '0' : 0;
     }
   }
-  if (!port || !channel || *channel > 3 || *port < 0x10) return std::nullopt;
-  return BlasterSetting{static_cast<uint16_t>(*port), *channel};
+  // Below 10h the card's ports would lie on the DMA controller's: no card.
+  if (channel > 3 || port < 0x10) return std::nullopt;
+  return BlasterSetting{static_cast<uint16_t>(port), channel};
 }
 
 }  // namespace platform

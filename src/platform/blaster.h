@@ -1,5 +1,6 @@
-// Where the BLASTER setting puts the sound card: "A" and three hex digits for the
-// base port, "D" and a digit for the 8-bit DMA channel; other fields are ignored.
+// Where the BLASTER setting puts the sound card: "A" and up to three hex digits for
+// the base port, "D" and a digit for the 8-bit DMA channel (0 when missing), read as
+// the game's driver reads them; other fields are ignored.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +14,8 @@ struct BlasterSetting {
   int dma_channel = 0;
 };
 
-// nullopt when there is no card: no usable "A" and "D", or a channel the first DMA
-// controller does not have.
+// nullopt when there is no card: no base port of 10h or more, or a channel the first
+// DMA controller does not have.
 std::optional<BlasterSetting> ParseBlaster(std::string_view value);
 
 }  // namespace platform

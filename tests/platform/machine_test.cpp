@@ -120,6 +120,9 @@ TEST_F(MachineTest, BlasterAndTheCard) {
       {nullptr, false, "A220 I5 D1 T4", 0x220}, {"A240 I7 D3 T6", false, "A240 I7 D3 T6", 0x240},
       {"a220 d1", false, "a220 d1", 0},         {"A220 D5", false, "A220 D5", 0},
       {"A220 I5 D1 T4", true, "", 0},
+      // Odd values: the card is where the game's driver will look for it.
+      {"A220", false, "A220", 0x220},           {"A240 DX", false, "A240 DX", 0x240},
+      {"A2 D1", false, "A2 D1", 0},
   };
   for (const auto& c : cases) {
     if (c.env != nullptr)
