@@ -40,9 +40,10 @@ void PutBlock(Video& video, const dos::Memory& memory, ImageRef image, int x, in
     if (transparent < 0) {
       std::memcpy(dst, src, static_cast<size_t>(n));
     } else {
+      // Every byte of the row is written, the page's own where the sprite is
+      // transparent: the same pixels as a conditional store, and the loop vectorises.
       const auto t = static_cast<uint8_t>(transparent);
-      for (int64_t i = 0; i < n; ++i)
-        if (src[i] != t) dst[i] = src[i];
+      for (int64_t i = 0; i < n; ++i) dst[i] = src[i] == t ? dst[i] : src[i];
     }
     drawn = true;
   }
