@@ -26,8 +26,8 @@ TEST(Spectrum, BandSharesAndCentroidOfKnownTones) {
       {{{100, 1}}, 11111.1, 1, 0, 100},
       {{{2000, 1}}, 11111.1, 0, 1, 2000},
       {{{2000, 1}}, 18181.8, 0, 1, 2000},
-      {{{100, 1}, {2000, 1}}, 11111.1, 0.5, 0.5, 1050},   // equal energies
-      {{{500, 1}, {5000, 0.5}}, 18181.8, 0, 0, 1400},     // 4 : 1 in energy
+      {{{100, 1}, {2000, 1}}, 11111.1, 0.5, 0.5, 1050},  // equal energies
+      {{{500, 1}, {5000, 0.5}}, 18181.8, 0, 0, 1400},    // 4 : 1 in energy
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.parts.front().first);
