@@ -1,11 +1,9 @@
 #include <string>
 
 #include "backroom/backroom.h"
-#include "backroom/sprites.h"
-#include "platform/dos/timer.h"
+#include "game/game.h"
+#include "game/scene.h"
 #include "platform/kit/kit.h"
-#include "platform/machine.h"
-#include "shell/game.h"
 
 namespace game {
 namespace {
@@ -42,9 +40,7 @@ void RunKeyScene(Game& g) {
   kit.DrawText(1, 60, 0, "Masz klucz do magazynku.", 55, 150);
   LoadClip(g, "dane/fanfara.wav");
   for (;;) {
-    const float now = g.machine.Timer();
-    if (!(dos::SecondsElapsed(now, w.SequenceTickTime) > 0.1f)) continue;
-    w.SequenceTickTime = now;
+    WaitPast(g, w.SequenceTickTime, 0.1f);
     w.SequenceFrame += 1;
     for (int frame = 1; frame <= 14; ++frame) {
       if (w.SequenceFrame == static_cast<float>(frame)) {

@@ -1,10 +1,11 @@
 #include <cmath>
 
 #include "bakery/bakery.h"
+#include "game/game.h"
+#include "game/sprites.h"
+#include "game/step_keys.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/rounding.h"
-#include "shell/game.h"
-#include "world/input.h"
 
 namespace game {
 namespace {
@@ -26,9 +27,7 @@ void EraseFloor(Game& g) {
 }
 
 void DrawRoach(Game& g, size_t i, uint32_t offset) {
-  g.machine.kit().PutSprite(1, 60, kit::RoundToKit(g.world.RoachX[i]),
-                            kit::RoundToKit(g.world.RoachY[i]),
-                            Frame(g.banks, Bank::Medium, offset));
+  PutBankSprite(g, Bank::Medium, offset, g.world.RoachX[i], g.world.RoachY[i]);
 }
 
 // 0, 1 or 2, halves to the even neighbour: 0 and 2 a quarter of the time each.

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "game/game.h"
+#include "game/scene.h"
+#include "game/settings.h"
+#include "game/sprites.h"
+#include "game/volume.h"
 #include "platform/dos/timer.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/rounding.h"
 #include "platform/stop.h"
-#include "platform/trace.h"
-#include "shell/game.h"
 
 namespace game {
 namespace {
@@ -24,12 +27,8 @@ struct MenuState {
 
 enum class PassEnd { Continue, ShowMainMenu, StartGame };
 
-void Scene(Game& g, const char* name, const char* phase) {
-  g.machine.trace().Emit("scene", {{"name", name}, {"phase", phase}});
-}
-
 void DrawRoll(Game& g, int x, int y) {
-  g.machine.kit().PutSprite(1, 60, x, y, Frame(g.banks, Bank::Small, 0));
+  PutSmallImage(g, 0, static_cast<float>(x), static_cast<float>(y));
 }
 
 void RestoreMenuBackground(Game& g) { g.machine.kit().RestoreRect(1, 0, 168, g.MenuBackground); }
@@ -47,15 +46,10 @@ void DrawMarks(Game& g) {
   if (g.settings.SoundOff == 0) DrawRoll(g, 500, 200);
 }
 
-void ApplyVolume(Game& g) {
-  const int volume = kit::RoundToKit(g.settings.VolumeLevel + 6);
-  SetMasterVolume(g.machine, g.driver, volume, volume);
-}
-
 [[noreturn]] void Quit(Game& g) {
   g.machine.kit().FreeRect(g.MenuBackground);
   CloseClipChannel(g.machine, g.clips);
-  Scene(g, "menu", "end");
+  TraceScene(g, "menu", "end");
   throw platform::Stop{0, "menu quit"};
 }
 
@@ -87,7 +81,7 @@ PassEnd EnterActions(Game& g, MenuState& s) {
       RestoreMenuBackground(g);
     }
     DrawVolumeBar(g);
-    ApplyVolume(g);
+    ApplyVolumeLevel(g, g.settings.VolumeLevel);
     DrawMarks(g);
   }
   if (key == kEnter && s.InSettingsMenu == 0 && s.MenuCursor == 2) {
@@ -97,27 +91,27 @@ PassEnd EnterActions(Game& g, MenuState& s) {
     DrawVolumeBar(g);
     s.InSettingsMenu = 1;
     DrawMarks(g);
-    Scene(g, "settings-menu", "begin");
+    TraceScene(g, "settings-menu", "begin");
   }
   if (key == kEnter && s.InSettingsMenu == 1 && s.MenuCursor == 2) {
     // On and off in turn; any other value of a hand-edited file switches music on.
     set.MusicSetting = set.MusicSetting == 0 ? 20 : 0;
     RestoreMenuBackground(g);
     DrawVolumeBar(g);
-    ApplyVolume(g);
+    ApplyVolumeLevel(g, g.settings.VolumeLevel);
     DrawMarks(g);
   }
   if (key == kEnter && s.InSettingsMenu == 0 && s.MenuCursor == 1) {
-    Scene(g, "instructions", "begin");
+    TraceScene(g, "instructions", "begin");
     kit.ShowPcx(1, 0, 0, "dane/ins.pcx");
     // The key that ends the wait stays queued: Enter opens the instructions again.
     g.machine.WaitForKey();
     kit.ShowPcx(1, 0, 0, "dane/pocz.pcx");
-    Scene(g, "instructions", "end");
+    TraceScene(g, "instructions", "end");
   }
   if (key == kEnter && s.InSettingsMenu == 1 && s.MenuCursor == 0) {
     s.InSettingsMenu = 0;
-    Scene(g, "settings-menu", "end");
+    TraceScene(g, "settings-menu", "end");
     return PassEnd::ShowMainMenu;
   }
   if (key == kEnter && s.InSettingsMenu == 0 && s.MenuCursor == 0) Quit(g);
@@ -199,7 +193,7 @@ PassEnd MenuPass(Game& g, MenuState& s) {
 
 void RunMenu(Game& g) {
   MenuState s;
-  Scene(g, "menu", "begin");
+  TraceScene(g, "menu", "begin");
   for (;;) {
     // Every showing of the main menu saves the settings, changed or not.
     CloseClipChannel(g.machine, g.clips);
@@ -211,7 +205,7 @@ void RunMenu(Game& g) {
     while (end == PassEnd::Continue) end = MenuPass(g, s);
     if (end == PassEnd::StartGame) break;
   }
-  Scene(g, "menu", "end");
+  TraceScene(g, "menu", "end");
 }
 
 }  // namespace game

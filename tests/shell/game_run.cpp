@@ -8,12 +8,12 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "game/game.h"
 #include "platform/host/headless_host.h"
 #include "platform/kit/kit.h"
 #include "platform/machine.h"
 #include "platform/options.h"
 #include "platform/run.h"
-#include "shell/game.h"
 #include "shell/program.h"
 
 namespace game_test {
