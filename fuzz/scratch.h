@@ -58,7 +58,7 @@ struct HeadlessMachine {
     options.dir = ScratchDir();
     options.no_sound = !sound;
     options.polls_per_tick = 1;
-    host = host::MakeHeadlessHost(options);
+    host = host::MakeHeadlessHost(platform::HostSettingsOf(options));
     machine = std::make_unique<platform::Machine>(options, *host);
   }
   platform::Options options;

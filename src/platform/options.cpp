@@ -108,6 +108,15 @@ Options ParseOptions(int argc, const char* const* argv) {
   return o;
 }
 
+host::HostSettings HostSettingsOf(const Options& options) {
+  host::HostSettings settings;
+  settings.sound = !options.no_sound;
+  settings.mouse = !options.no_mouse;
+  settings.fullscreen = options.fullscreen;
+  settings.wav = options.wav;
+  return settings;
+}
+
 std::string HelpText() {
   return "Usage: piekarnia [OPTION]...\n"
          "The baker's game on an emulated DOS PC, in a window or headless.\n"

@@ -6,11 +6,22 @@
 
 #include "platform/dos/files.h"
 #include "platform/host/host.h"
+#include "platform/host/host_error.h"
 #include "platform/machine.h"
 #include "platform/stop.h"
 #include "platform/trace.h"
 
 namespace platform {
+namespace {
+
+int Fatal(Trace& trace, host::Host& host, const std::exception& e) {
+  std::fprintf(stderr, "piekarnia: %s\n", e.what());
+  host.messages().ShowFatal(e.what());
+  trace.Emit("end", {{"why", "fatal"}, {"status", 1}, {"error", e.what()}});
+  return 1;
+}
+
+}  // namespace
 
 int RunToEnd(Machine& machine, host::Host& host, const std::function<void()>& program) {
   Trace& trace = machine.trace();
@@ -22,10 +33,9 @@ int RunToEnd(Machine& machine, host::Host& host, const std::function<void()>& pr
     status = stop.status;
     trace.Emit("end", {{"why", stop.why}, {"status", status}});
   } catch (const FatalError& e) {
-    status = 1;
-    std::fprintf(stderr, "piekarnia: %s\n", e.what());
-    host.ShowFatal(e.what());
-    trace.Emit("end", {{"why", "fatal"}, {"status", 1}, {"error", e.what()}});
+    status = Fatal(trace, host, e);
+  } catch (const host::HostError& e) {
+    status = Fatal(trace, host, e);
   } catch (const UsageError& e) {
     status = 2;
     std::fprintf(stderr, "piekarnia: %s\n", e.what());

@@ -19,7 +19,7 @@ InputEvent Event(InputEvent::Kind kind) {
   return event;
 }
 
-InputEvent KeyEvent(InputEvent::Kind kind, dos::KeyCode key) {
+InputEvent KeyEvent(InputEvent::Kind kind, KeyCode key) {
   InputEvent event = Event(kind);
   event.key = key;
   return event;

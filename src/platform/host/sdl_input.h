@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/host/host.h"
+#include "platform/host/input_source.h"
 
 namespace host {
 

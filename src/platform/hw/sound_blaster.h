@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/host/host.h"
+#include "platform/host/audio_out.h"
 #include "platform/hw/port_bus.h"
 
 namespace platform {
