@@ -49,6 +49,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   return platform::RunToEnd(*machine, *host, [&] {
-    platform::RunWithDataHint(*machine, [&] { game::RunProgram(*machine); });
+    platform::RunWithDataHint(*machine, game::kDataDirectory, [&] { game::RunProgram(*machine); });
   });
 }

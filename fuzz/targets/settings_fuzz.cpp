@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/settings.h"
+#include "headless_machine.h"
 #include "platform/stop.h"
-#include "scratch.h"
 
 namespace {
 

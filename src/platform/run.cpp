@@ -21,6 +21,11 @@ int Fatal(Trace& trace, host::Host& host, const std::exception& e) {
   return 1;
 }
 
+std::string Lowercase(std::string s) {
+  for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return s;
+}
+
 }  // namespace
 
 int RunToEnd(Machine& machine, host::Host& host, const std::function<void()>& program) {
@@ -45,15 +50,15 @@ int RunToEnd(Machine& machine, host::Host& host, const std::function<void()>& pr
   return status;
 }
 
-void RunWithDataHint(Machine& machine, const std::function<void()>& program) {
+void RunWithDataHint(Machine& machine, std::string_view data_dir,
+                     const std::function<void()>& program) {
   try {
     program();
   } catch (const FatalError& e) {
+    const std::string wanted = Lowercase(std::string(data_dir));
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(machine.files().run_dir(), ec)) {
-      std::string name = entry.path().filename().string();
-      for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-      if (name == "dane" && entry.is_directory(ec)) throw;
+      if (Lowercase(entry.path().filename().string()) == wanted && entry.is_directory(ec)) throw;
     }
     throw FatalError(std::string(e.what()) +
                      " (no data directory here: generate the data with ./play or "
