@@ -2,6 +2,7 @@
 
 #include "backroom/backroom.h"
 #include "game/game.h"
+#include "game/mouse.h"
 #include "game/scene.h"
 #include "platform/kit/kit.h"
 
@@ -66,11 +67,7 @@ void RunKeyScene(Game& g) {
   kit.FreeRect(w.FloorRect);
   w.FloorRect = static_cast<int16_t>(kit.SaveRect(97, 180, 410, 347));
   kit.SetClipRect(0, 0, 639, 347);
-  // The mode switch ended the mouse's tracking; the game goes on using it.
-  if (g.MousePresent == 1) {
-    kit.DetectMouse();
-    kit.MouseEnter();
-  }
+  RearmMouse(g);
   TraceScene(g, "key", "end");
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/game.h"
+#include "game/mouse.h"
 #include "game/sprites.h"
 #include "game/volume.h"
 #include "platform/kit/kit.h"
@@ -71,11 +72,7 @@ void SetUpGame(Game& g) {
   if (w.HeldItem < 5) DrawSixRolls(g);
 
   ApplyVolumeLevel(g, g.settings.VolumeLevel);
-
-  if (g.MousePresent == 1) {
-    kit.DetectMouse();  // re-arms the mouse after the mode change
-    kit.MouseEnter();
-  }
+  RearmMouse(g);  // after the mode change
 }
 
 }  // namespace game
