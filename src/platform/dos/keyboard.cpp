@@ -13,7 +13,7 @@ constexpr std::string_view kNamedKeys[] = {
 
 constexpr bool EveryNameIsAPcKey() {
   for (const auto name : kNamedKeys) {
-    if (host::FindPcKey(name) == nullptr) return false;
+    if (!host::IsPcKeyName(name)) return false;
   }
   return true;
 }

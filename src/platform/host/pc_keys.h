@@ -111,6 +111,14 @@ inline constexpr PcKey kPcKeys[] = {
 };
 // clang-format on
 
+// Whether the table has a key of that name (for compile-time checks of other tables).
+constexpr bool IsPcKeyName(std::string_view name) {
+  for (const PcKey& key : kPcKeys) {
+    if (key.name == name) return true;
+  }
+  return false;
+}
+
 // The key of that name; nullptr for none.
 constexpr const PcKey* FindPcKey(std::string_view name) {
   for (const PcKey& key : kPcKeys) {

@@ -56,7 +56,7 @@ constexpr Entry kKeys[] = {
 
 constexpr bool EveryKeyIsAPcKey() {
   for (const auto& e : kKeys) {
-    if (FindPcKey(e.pc_key) == nullptr) return false;
+    if (!IsPcKeyName(e.pc_key)) return false;
   }
   return true;
 }
