@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/host/host.h"
+#include "platform/host/frame_out.h"
 
 namespace kit {
 
