@@ -4,7 +4,7 @@
 
 #include "platform/host/headless_host.h"
 #include "platform/host/host_error.h"
-#include "platform/host/sdl_host.h"
+#include "platform/host/window_loader.h"
 #include "platform/machine.h"
 #include "platform/options.h"
 #include "platform/run.h"
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<host::Host> host;
   try {
     const host::HostSettings settings = platform::HostSettingsOf(options);
-    host = options.headless ? host::MakeHeadlessHost(settings) : host::MakeSdlHost(settings);
+    host = options.headless ? host::MakeHeadlessHost(settings) : host::LoadWindowHost(settings);
   } catch (const host::HostError& e) {
     std::fprintf(stderr, "piekarnia: %s\n", e.what());
     return 1;
