@@ -96,37 +96,47 @@ struct Machine::Impl {
   }
 
   // One poll's housekeeping. `changed`: the caller itself changed something (took a
-  // key), which also counts against idling.
+  // key), which also counts against idling. Most polls of a run are idle ones of the
+  // same tick: they read the clock and count, and the rest is kept out of line.
   void Poll(bool changed) {
     const uint64_t now = clock.Ticks();
-    if (now != tick || first_round) {
+    if (now != tick || first_round) [[unlikely]] {
       first_round = false;
       NewTick(now);
+      TookPresses();
       changed = true;
-    } else if (++polls_since_round >= kPumpPolls) {
+    } else if (++polls_since_round >= kPumpPolls) [[unlikely]] {
       changed |= Round();
-    }
-    if (keyboard.presses() != seen_presses) {
-      seen_presses = keyboard.presses();
-      changed = true;
+      changed |= TookPresses();
     }
     if (changed) {
       idle_polls = 0;
-    } else if (++idle_polls >= options.polls_per_tick) {
-      idle_polls = 0;
-      if (card) card->Advance(clock.Seconds());  // fed before the host sleeps
-      clock.IdleUntilNextTick();
-      polls_since_round = kPumpPolls;  // the idle may have ended on an input event
-      // A wake with no new tick and no input (the window waking to feed the sound)
-      // goes back to idle after the next poll's round, not after P more polls: a
-      // tick then holds about P polls in the window as in a replay, and the wakes
-      // cost next to nothing. A new tick or input resets the count as ever.
-      idle_polls = options.polls_per_tick - 1;
+    } else if (++idle_polls >= options.polls_per_tick) [[unlikely]] {
+      Idle();
     }
   }
 
+  // Key presses (and their repeats) come only with input and ticks, so they are
+  // looked for after a round or a new tick. True when there were new ones.
+  bool TookPresses() {
+    if (keyboard.presses() == seen_presses) return false;
+    seen_presses = keyboard.presses();
+    return true;
+  }
+
+  [[gnu::noinline]] void Idle() {
+    if (card) card->Advance(clock.Seconds());  // fed before the host sleeps
+    clock.IdleUntilNextTick();
+    polls_since_round = kPumpPolls;  // the idle may have ended on an input event
+    // A wake with no new tick and no input (the window waking to feed the sound)
+    // goes back to idle after the next poll's round, not after P more polls: a
+    // tick then holds about P polls in the window as in a replay, and the wakes
+    // cost next to nothing. A new tick or input resets the count as ever.
+    idle_polls = options.polls_per_tick - 1;
+  }
+
   // Host input, sound and presenting. True when input arrived.
-  bool Round() {
+  [[gnu::noinline]] bool Round() {
     polls_since_round = 0;
     events.clear();
     input.PollEvents(events);
@@ -141,8 +151,11 @@ struct Machine::Impl {
     return input;
   }
 
-  void NewTick(uint64_t now) {
+  [[gnu::noinline]] void NewTick(uint64_t now) {
     tick = now;
+    // The timer reading of this tick, for every poll until the next.
+    timer_seconds =
+        dos::TimerSeconds(static_cast<uint32_t>((start_ticks + tick) % dos::kTicksPerDay));
     Round();
     if (script) {
       while (next_event < script->events.size() && script->events[next_event].tick <= now) {
@@ -209,6 +222,7 @@ struct Machine::Impl {
   size_t next_shot = 0;
 
   uint64_t tick;
+  float timer_seconds = 0;
   bool first_round = true;
   int idle_polls = 0;
   int polls_since_round = 0;
@@ -223,8 +237,7 @@ Machine::~Machine() = default;
 
 float Machine::Timer() {
   impl_->Poll(false);
-  return dos::TimerSeconds(
-      static_cast<uint32_t>((impl_->start_ticks + impl_->tick) % dos::kTicksPerDay));
+  return impl_->timer_seconds;
 }
 
 std::string Machine::PollKey() {
