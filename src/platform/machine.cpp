@@ -100,18 +100,31 @@ struct Machine::Impl {
   // same tick: they read the clock and count, and the rest is kept out of line.
   void Poll(bool changed) {
     const uint64_t now = clock.Ticks();
-    if (now != tick || first_round) [[unlikely]] {
-      first_round = false;
+    if (now == polled_tick && ++polls_since_round < kPumpPolls) [[likely]] {
+      if (changed) {
+        idle_polls = 0;
+      } else if (++idle_polls >= options.polls_per_tick) [[unlikely]] {
+        Idle();
+      }
+      return;
+    }
+    PollWithRound(now, changed);
+  }
+
+  // A poll at a new tick, or one whose round of host input is due.
+  [[gnu::noinline]] void PollWithRound(uint64_t now, bool changed) {
+    if (now != polled_tick) {
+      polled_tick = now;
       NewTick(now);
       TookPresses();
       changed = true;
-    } else if (++polls_since_round >= kPumpPolls) [[unlikely]] {
+    } else {
       changed |= Round();
       changed |= TookPresses();
     }
     if (changed) {
       idle_polls = 0;
-    } else if (++idle_polls >= options.polls_per_tick) [[unlikely]] {
+    } else if (++idle_polls >= options.polls_per_tick) {
       Idle();
     }
   }
@@ -136,7 +149,7 @@ struct Machine::Impl {
   }
 
   // Host input, sound and presenting. True when input arrived.
-  [[gnu::noinline]] bool Round() {
+  bool Round() {
     polls_since_round = 0;
     events.clear();
     input.PollEvents(events);
@@ -151,7 +164,7 @@ struct Machine::Impl {
     return input;
   }
 
-  [[gnu::noinline]] void NewTick(uint64_t now) {
+  void NewTick(uint64_t now) {
     tick = now;
     // The timer reading of this tick, for every poll until the next.
     timer_seconds =
@@ -222,8 +235,9 @@ struct Machine::Impl {
   size_t next_shot = 0;
 
   uint64_t tick;
+  // The tick of the last poll; none yet, so that the first poll starts a tick.
+  uint64_t polled_tick = UINT64_MAX;
   float timer_seconds = 0;
-  bool first_round = true;
   int idle_polls = 0;
   int polls_since_round = 0;
   uint64_t seen_presses = 0;
@@ -242,6 +256,7 @@ float Machine::Timer() {
 
 std::string Machine::PollKey() {
   impl_->Poll(false);
+  if (impl_->keyboard.empty()) return "";
   const auto key = impl_->keyboard.Take();
   if (!key) return "";
   impl_->idle_polls = 0;
