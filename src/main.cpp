@@ -4,7 +4,7 @@
 
 #include "platform/host/headless_host.h"
 #include "platform/host/host_error.h"
-#include "platform/host/window_loader.h"
+#include "platform/host/sdl_window_loader.h"
 #include "platform/machine.h"
 #include "platform/options.h"
 #include "platform/run.h"

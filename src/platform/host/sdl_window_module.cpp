@@ -1,8 +1,8 @@
-// The entry of piekarnia-window.so (window_loader.h): the SDL2 window host.
+// The entry of piekarnia-window.so (sdl_window_loader.h): the SDL2 window host.
 #include <type_traits>
 
 #include "platform/host/sdl_host.h"
-#include "platform/host/window_loader.h"
+#include "platform/host/sdl_window_loader.h"
 
 extern "C" __attribute__((visibility("default"))) host::Host* PiekarniaMakeWindowHost(
     const host::HostSettings& settings) {

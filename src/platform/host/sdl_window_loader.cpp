@@ -1,4 +1,4 @@
-#include "platform/host/window_loader.h"
+#include "platform/host/sdl_window_loader.h"
 
 #include <dlfcn.h>
 
