@@ -15,7 +15,13 @@ KeyCode CodeOf(int key) {
 }  // namespace
 
 SdlGamepads::SdlGamepads(bool open) : open_(open) {
-  if (open_ && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) open_ = false;
+  if (!open_) return;
+  SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) open_ = false;
+}
+
+void SdlGamepads::Update() {
+  if (open_) SDL_GameControllerUpdate();
 }
 
 SdlGamepads::~SdlGamepads() {

@@ -25,6 +25,10 @@ class SdlGamepads {
   // open: starts SDL's game controller subsystem (its device events then tell of
   // every pad plugged in, those already there included). Without it (tests) the
   // translation works on whatever controller events it is given.
+  //
+  // SDL reads the pads only in Update, not on its own: with a pad open, SDL 2.26's
+  // SDL_WaitEventTimeout would otherwise wake every millisecond to read it (4 % of a
+  // core while the game idles, against 0.2 %).
   explicit SdlGamepads(bool open);
   ~SdlGamepads();
   SdlGamepads(const SdlGamepads&) = delete;
@@ -33,6 +37,9 @@ class SdlGamepads {
   // Handles a controller event, appending the key events it makes: opens a pad
   // plugged in, lets go of the keys of one pulled out. False for other events.
   bool Handle(const SDL_Event& event, std::vector<InputEvent>& out);
+  // Reads the pads and notices pads plugged in or out; their events then come with
+  // SDL's other events. Called before each round of SDL_PollEvent.
+  void Update();
   // Lets go of every key the pads hold (the window lost the focus: the pads' events
   // stop until it comes back).
   void ReleaseAll(std::vector<InputEvent>& out);

@@ -164,6 +164,7 @@ TEST(SdlGamepads, AVirtualPadIsPluggedInPressedAndPulledOut) {
     SdlGamepads pads(true);
     std::vector<InputEvent> out;
     auto pump = [&] {
+      pads.Update();
       SDL_PumpEvents();
       SDL_Event e;
       while (SDL_PollEvent(&e) == 1) pads.Handle(e, out);
