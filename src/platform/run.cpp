@@ -60,9 +60,11 @@ void RunWithDataHint(Machine& machine, std::string_view data_dir,
     for (const auto& entry : std::filesystem::directory_iterator(machine.files().run_dir(), ec)) {
       if (Lowercase(entry.path().filename().string()) == wanted && entry.is_directory(ec)) throw;
     }
-    throw FatalError(std::string(e.what()) +
-                     " (no data directory here: generate the data with ./play or "
-                     "piekarnia-assets DIR)");
+    const std::string where = machine.files().run_dir().string();
+    throw FatalError(std::string(e.what()) + " (no data directory \"" + std::string(data_dir) +
+                     "\" in " + where +
+                     ": generate the data with ./play or piekarnia-assets DIR,"
+                     " or name the directory that holds it with --dir DIR)");
   }
 }
 

@@ -3,10 +3,12 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 #include <vector>
 
+#include "platform/options.h"
 #include "platform/stop.h"
 
 #ifndef PIEKARNIA_DATA_FROM_BIN
@@ -22,13 +24,18 @@ namespace {
 
 constexpr const char* kBuildIcon = "icons/hicolor/64x64/apps/piekarnia.png";
 
-// A directory named dane in `dir`, in any case (data sets made on DOS are upper case).
-bool HasData(const fs::path& dir) {
+std::string Lowercase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return lower;
+}
+
+// The data directory in `dir`, in any case (data sets made on DOS are upper case).
+bool HasData(const fs::path& dir, std::string_view data_name) {
+  const std::string wanted = Lowercase(data_name);
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
-    for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    if (name == "dane" && it->is_directory(ec)) return true;
+    if (Lowercase(it->path().filename().string()) == wanted && it->is_directory(ec)) return true;
   }
   return false;
 }
@@ -141,13 +148,13 @@ std::optional<fs::path> XdgPicturesDir(const fs::path& config_home, const fs::pa
 }
 
 RunDirs FindRunDirs(const std::optional<fs::path>& dir, const Surroundings& s,
-                    const InstallLayout& layout) {
+                    const InstallLayout& layout, std::string_view data_name) {
   const std::optional<fs::path> icon = FindIcon(s, layout);
   const fs::path bin = s.program.empty() ? fs::path() : s.program.parent_path();
   RunDirs dirs;
   if (dir) {
     dirs = InOne(*dir);
-  } else if (!bin.empty() && HasData((bin / layout.data_from_bin).lexically_normal())) {
+  } else if (!bin.empty() && HasData((bin / layout.data_from_bin).lexically_normal(), data_name)) {
     const std::optional<fs::path> config_home = ConfigHome(s);
     if (!config_home) {
       throw FatalError(
@@ -167,9 +174,9 @@ RunDirs FindRunDirs(const std::optional<fs::path>& dir, const Surroundings& s,
     } else {
       dirs.screenshots = dirs.settings;
     }
-  } else if (HasData(s.cwd)) {
+  } else if (HasData(s.cwd, data_name)) {
     dirs = InOne(s.cwd);
-  } else if (!bin.empty() && HasData(bin / "game")) {
+  } else if (!bin.empty() && HasData(bin / "game", data_name)) {
     dirs = InOne(bin / "game");
   } else {
     dirs = InOne(s.cwd);
@@ -179,17 +186,31 @@ RunDirs FindRunDirs(const std::optional<fs::path>& dir, const Surroundings& s,
   return dirs;
 }
 
-std::string PrepareSettings(const RunDirs& dirs) {
+std::string PrepareSettings(const RunDirs& dirs, std::string_view settings_file) {
   if (dirs.settings == dirs.data) return "";
   std::error_code ec;
   fs::create_directories(dirs.settings, ec);
   if (ec) return dirs.settings.string() + ": cannot create: " + ec.message();
-  const fs::path settings = dirs.settings / "dane.dan";
+  const fs::path settings = dirs.settings / settings_file;
   if (fs::exists(settings, ec)) return "";
-  fs::copy_file(dirs.data / "dane.dan", settings, fs::copy_options::skip_existing, ec);
-  if (ec) return settings.string() + ": cannot make from " + (dirs.data / "dane.dan").string() +
-                 ": " + ec.message();
+  const fs::path first = dirs.data / settings_file;
+  fs::copy_file(first, settings, fs::copy_options::skip_existing, ec);
+  if (ec) return settings.string() + ": cannot make from " + first.string() + ": " + ec.message();
   return "";
+}
+
+RunDirs SettleRunDirs(Options& options, std::string_view data_name,
+                      std::string_view settings_file) {
+  const std::optional<fs::path> dir =
+      options.dir_given ? std::optional<fs::path>(options.dir) : std::nullopt;
+  RunDirs dirs = FindRunDirs(dir, CurrentSurroundings(), BuiltInstallLayout(), data_name);
+  options.dir = dirs.data;
+  if (dirs.settings != dirs.data) options.write_dir = dirs.settings;
+  const std::string problem = PrepareSettings(dirs, settings_file);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "piekarnia: %s (the settings will not be kept)\n", problem.c_str());
+  }
+  return dirs;
 }
 
 }  // namespace platform

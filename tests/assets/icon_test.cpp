@@ -15,9 +15,9 @@ namespace fs = std::filesystem;
 // Every written icon file decodes to its size, is see-through in the corners (the
 // plate is round), mostly covered, and every opaque pixel is one of the game's colours.
 TEST(Icon, FilesHoldEverySizeInPaletteColours) {
-  const fs::path dir = fs::temp_directory_path() /
-                       ("piekarnia-icons-" +
-                        std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const fs::path dir =
+      fs::temp_directory_path() /
+      ("piekarnia-icons-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   fs::remove_all(dir);
   std::string error;
   ASSERT_TRUE(WriteIcons(dir.string(), &error)) << error;

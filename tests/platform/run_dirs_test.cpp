@@ -56,24 +56,85 @@ TEST_F(RunDirsTest, ChoosesTheDataAndTheSettingsByWhereTheProgramIs) {
     bool found;
     const char* icon;  // "" none
   } cases[] = {
-      {"installed, fresh home", "prefix/bin/piekarnia", "empty", {}, {}, "prefix/share/piekarnia",
-       "home/.config/piekarnia", true, true, "prefix/share/icons/hicolor/64x64/apps/piekarnia.png"},
-      {"installed, a data set in the current directory is not the game's", "prefix/bin/piekarnia",
-       "play", {}, {}, "prefix/share/piekarnia", "home/.config/piekarnia", true, true,
+      {"installed, fresh home",
+       "prefix/bin/piekarnia",
+       "empty",
+       {},
+       {},
+       "prefix/share/piekarnia",
+       "home/.config/piekarnia",
+       true,
+       true,
        "prefix/share/icons/hicolor/64x64/apps/piekarnia.png"},
-      {"installed, XDG_CONFIG_HOME", "prefix/bin/piekarnia", "empty", {}, "/ROOT/xdg",
-       "prefix/share/piekarnia", "xdg/piekarnia", true, true,
+      {"installed, a data set in the current directory is not the game's",
+       "prefix/bin/piekarnia",
+       "play",
+       {},
+       {},
+       "prefix/share/piekarnia",
+       "home/.config/piekarnia",
+       true,
+       true,
        "prefix/share/icons/hicolor/64x64/apps/piekarnia.png"},
-      {"installed, a relative XDG_CONFIG_HOME is ignored", "prefix/bin/piekarnia", "empty", {},
-       "rel/xdg", "prefix/share/piekarnia", "home/.config/piekarnia", true, true,
+      {"installed, XDG_CONFIG_HOME",
+       "prefix/bin/piekarnia",
+       "empty",
+       {},
+       "/ROOT/xdg",
+       "prefix/share/piekarnia",
+       "xdg/piekarnia",
+       true,
+       true,
        "prefix/share/icons/hicolor/64x64/apps/piekarnia.png"},
-      {"installed, --dir", "prefix/bin/piekarnia", "empty", "play", {}, "play", "play", false, true,
+      {"installed, a relative XDG_CONFIG_HOME is ignored",
+       "prefix/bin/piekarnia",
+       "empty",
+       {},
+       "rel/xdg",
+       "prefix/share/piekarnia",
+       "home/.config/piekarnia",
+       true,
+       true,
        "prefix/share/icons/hicolor/64x64/apps/piekarnia.png"},
-      {"build, ./play's run directory", "build/piekarnia", "play", {}, {}, "play", "play", false,
-       true, "build/icons/hicolor/64x64/apps/piekarnia.png"},
-      {"build, the data beside the binary", "build/piekarnia", "empty", {}, {}, "build/game",
-       "build/game", false, true, "build/icons/hicolor/64x64/apps/piekarnia.png"},
-      {"build, --dir", "build/piekarnia", "play", "empty", {}, "empty", "empty", false, true,
+      {"installed, --dir",
+       "prefix/bin/piekarnia",
+       "empty",
+       "play",
+       {},
+       "play",
+       "play",
+       false,
+       true,
+       "prefix/share/icons/hicolor/64x64/apps/piekarnia.png"},
+      {"build, ./play's run directory",
+       "build/piekarnia",
+       "play",
+       {},
+       {},
+       "play",
+       "play",
+       false,
+       true,
+       "build/icons/hicolor/64x64/apps/piekarnia.png"},
+      {"build, the data beside the binary",
+       "build/piekarnia",
+       "empty",
+       {},
+       {},
+       "build/game",
+       "build/game",
+       false,
+       true,
+       "build/icons/hicolor/64x64/apps/piekarnia.png"},
+      {"build, --dir",
+       "build/piekarnia",
+       "play",
+       "empty",
+       {},
+       "empty",
+       "empty",
+       false,
+       true,
        "build/icons/hicolor/64x64/apps/piekarnia.png"},
       {"no data anywhere", "empty/piekarnia", "empty", {}, {}, "empty", "empty", false, false, ""},
       {"program unknown", "", "play", {}, {}, "play", "play", false, true, ""},
@@ -88,7 +149,7 @@ TEST_F(RunDirsTest, ChoosesTheDataAndTheSettingsByWhereTheProgramIs) {
     }
     std::optional<fs::path> dir;
     if (c.dir) dir = root_ / *c.dir;
-    const RunDirs dirs = platform::FindRunDirs(dir, s, Layout());
+    const RunDirs dirs = platform::FindRunDirs(dir, s, Layout(), "dane");
     EXPECT_EQ(dirs.data, root_ / c.data);
     EXPECT_EQ(dirs.settings, root_ / c.settings);
     EXPECT_EQ(dirs.installed, c.installed);
@@ -104,7 +165,7 @@ TEST_F(RunDirsTest, InstalledWithoutAHomeIsAClearError) {
   platform::Surroundings s = Around("prefix/bin/piekarnia", "empty");
   s.home.reset();
   try {
-    platform::FindRunDirs(std::nullopt, s, Layout());
+    platform::FindRunDirs(std::nullopt, s, Layout(), "dane");
     FAIL() << "no error";
   } catch (const platform::FatalError& e) {
     EXPECT_NE(std::string(e.what()).find("--dir"), std::string::npos) << e.what();
@@ -121,17 +182,28 @@ TEST_F(RunDirsTest, ScreenshotsGoToThePicturesFolder) {
     bool home_pictures;  // ~/Pictures exists
     const char* screenshots;
   } cases[] = {
-      {"the file names it", "XDG_DESKTOP_DIR=\"$HOME/Biurko\"\nXDG_PICTURES_DIR=\"$HOME/Obrazy\"\n",
-       {}, true, "home/Obrazy/piekarnia"},
+      {"the file names it",
+       "XDG_DESKTOP_DIR=\"$HOME/Biurko\"\nXDG_PICTURES_DIR=\"$HOME/Obrazy\"\n",
+       {},
+       true,
+       "home/Obrazy/piekarnia"},
       {"an absolute path, spaces and an escaped quote",
-       "# written by xdg-user-dirs-update\n  XDG_PICTURES_DIR = \"/ROOT/My \\\"pics\\\"\"\n", {},
-       false, "My \"pics\"/piekarnia"},
+       "# written by xdg-user-dirs-update\n  XDG_PICTURES_DIR = \"/ROOT/My \\\"pics\\\"\"\n",
+       {},
+       false,
+       "My \"pics\"/piekarnia"},
       {"the file wins over the environment", "XDG_PICTURES_DIR=\"$HOME/Obrazy\"\n", "/ROOT/env",
        false, "home/Obrazy/piekarnia"},
       {"only the environment", nullptr, "/ROOT/env", false, "env/piekarnia"},
-      {"set to the home directory: switched off", "XDG_PICTURES_DIR=\"$HOME/\"\n", {}, true,
+      {"set to the home directory: switched off",
+       "XDG_PICTURES_DIR=\"$HOME/\"\n",
+       {},
+       true,
        "home/Pictures/piekarnia"},
-      {"a relative value is ignored", "XDG_PICTURES_DIR=\"Obrazy\"\n", {}, false,
+      {"a relative value is ignored",
+       "XDG_PICTURES_DIR=\"Obrazy\"\n",
+       {},
+       false,
        "home/.config/piekarnia"},
       {"nothing named, ~/Pictures", nullptr, {}, true, "home/Pictures/piekarnia"},
       {"nothing at all: the settings directory", nullptr, {}, false, "home/.config/piekarnia"},
@@ -149,25 +221,26 @@ TEST_F(RunDirsTest, ScreenshotsGoToThePicturesFolder) {
     if (c.user_dirs) WriteText(root_ / "home/.config/user-dirs.dirs", rooted(c.user_dirs));
     platform::Surroundings s = Around("prefix/bin/piekarnia", "empty");
     if (c.env) s.xdg_pictures_dir = rooted(*c.env);
-    EXPECT_EQ(platform::FindRunDirs(std::nullopt, s, Layout()).screenshots, root_ / c.screenshots);
+    EXPECT_EQ(platform::FindRunDirs(std::nullopt, s, Layout(), "dane").screenshots,
+              root_ / c.screenshots);
   }
 }
 
 TEST_F(RunDirsTest, FirstRunCopiesTheDefaultSettingsAndNeverOverwrites) {
-  const RunDirs dirs =
-      platform::FindRunDirs(std::nullopt, Around("prefix/bin/piekarnia", "empty"), Layout());
-  EXPECT_EQ(platform::PrepareSettings(dirs), "");
+  const RunDirs dirs = platform::FindRunDirs(std::nullopt, Around("prefix/bin/piekarnia", "empty"),
+                                             Layout(), "dane");
+  EXPECT_EQ(platform::PrepareSettings(dirs, "dane.dan"), "");
   EXPECT_EQ(ReadText(dirs.settings / "dane.dan"), "0\r\n0\r\n0\r\n10\r\n");
   WriteText(dirs.settings / "dane.dan", "1\r\n5\r\n1\r\n4\r\n");
-  EXPECT_EQ(platform::PrepareSettings(dirs), "");
+  EXPECT_EQ(platform::PrepareSettings(dirs, "dane.dan"), "");
   EXPECT_EQ(ReadText(dirs.settings / "dane.dan"), "1\r\n5\r\n1\r\n4\r\n");
 }
 
 TEST_F(RunDirsTest, SettingsThatCannotBeKeptAreSaidSo) {
   WriteText(root_ / "home/.config", "a file where the directory should be");
-  const RunDirs dirs =
-      platform::FindRunDirs(std::nullopt, Around("prefix/bin/piekarnia", "empty"), Layout());
-  const std::string problem = platform::PrepareSettings(dirs);
+  const RunDirs dirs = platform::FindRunDirs(std::nullopt, Around("prefix/bin/piekarnia", "empty"),
+                                             Layout(), "dane");
+  const std::string problem = platform::PrepareSettings(dirs, "dane.dan");
   EXPECT_NE(problem.find((root_ / "home/.config/piekarnia").string() + ": cannot create"),
             std::string::npos)
       << problem;

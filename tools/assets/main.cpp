@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
   }
   const std::string first = argv[1];
   // The preview options write into a folder of their own, made when it is missing.
-  if (argc == 3 && (first == "--png" || first == "--films" || first == "--listen" || first == "--icons")) {
+  if (argc == 3 &&
+      (first == "--png" || first == "--films" || first == "--listen" || first == "--icons")) {
     std::error_code made;
     std::filesystem::create_directories(argv[2], made);
   }

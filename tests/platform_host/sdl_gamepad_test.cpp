@@ -109,18 +109,14 @@ TEST(SdlGamepads, TheStickWalksOneWayWithHysteresis) {
     int axis, value;
     const char* keys;
   } steps[] = {
-      {x, 16000, ""},         // inside the dead zone
-      {x, 16384, "+Right"},   // half way
-      {x, 12000, ""},         // held down to 0.35
-      {x, 11000, "-Right"},   // let go
-      {y, -20000, "+Up"},     // up
-      {x, -18000, ""},        // leaning left less than up: still up
-      {x, -25000, "-Up +Left"},
-      {y, 0, ""},
-      {x, 30000, "-Left +Right"},  // straight across
-      {x, 0, "-Right"},
-      {y, 32767, "+Down"},
-      {y, -32768, "-Down +Up"},
+      {x, 16000, ""},        // inside the dead zone
+      {x, 16384, "+Right"},  // half way
+      {x, 12000, ""},        // held down to 0.35
+      {x, 11000, "-Right"},  // let go
+      {y, -20000, "+Up"},    // up
+      {x, -18000, ""},       // leaning left less than up: still up
+      {x, -25000, "-Up +Left"}, {y, 0, ""},          {x, 30000, "-Left +Right"},  // straight across
+      {x, 0, "-Right"},         {y, 32767, "+Down"}, {y, -32768, "-Down +Up"},
   };
   SdlGamepads pads(false);
   for (const auto& s : steps) {
@@ -135,7 +131,8 @@ TEST(SdlGamepads, TheStickWalksOneWayWithHysteresis) {
 
 TEST(SdlGamepads, LosingTheFocusLetsGoOfEverything) {
   SdlGamepads pads(false);
-  Feed(pads, {PadButton(1, SDL_CONTROLLER_BUTTON_A, true), PadAxis(1, SDL_CONTROLLER_AXIS_LEFTY, 30000)});
+  Feed(pads,
+       {PadButton(1, SDL_CONTROLLER_BUTTON_A, true), PadAxis(1, SDL_CONTROLLER_AXIS_LEFTY, 30000)});
   std::vector<InputEvent> out;
   pads.ReleaseAll(out);
   EXPECT_EQ(Text(out), "-Down -Enter");

@@ -91,15 +91,30 @@ void SdlGamepads::Removed(SDL_JoystickID id, std::vector<InputEvent>& out) {
 void SdlGamepads::Button(Pad& pad, int button, bool down, std::vector<InputEvent>& out) {
   int key = -1;
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: key = kUp; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: key = kDown; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key = kLeft; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key = kRight; break;
-    case SDL_CONTROLLER_BUTTON_A: key = kEnter; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      key = kUp;
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      key = kDown;
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      key = kLeft;
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      key = kRight;
+      break;
+    case SDL_CONTROLLER_BUTTON_A:
+      key = kEnter;
+      break;
     case SDL_CONTROLLER_BUTTON_B:
-    case SDL_CONTROLLER_BUTTON_X: key = kSpace; break;
-    case SDL_CONTROLLER_BUTTON_START: key = kEsc; break;
-    default: return;
+    case SDL_CONTROLLER_BUTTON_X:
+      key = kSpace;
+      break;
+    case SDL_CONTROLLER_BUTTON_START:
+      key = kEsc;
+      break;
+    default:
+      return;
   }
   Hold(pad, key, button, down, out);
 }

@@ -49,7 +49,7 @@ class SdlGamepads {
   static constexpr int kStick = 31;  // the bit of the left stick among the buttons'
   struct Pad {
     SDL_GameController* controller = nullptr;  // null for a pad only seen in events
-    uint32_t held[kKeyCount] = {};              // the buttons (and stick) holding each key
+    uint32_t held[kKeyCount] = {};             // the buttons (and stick) holding each key
     int stick_x = 0, stick_y = 0;
     int stick_key = -1;  // the direction the stick holds, or -1
   };
