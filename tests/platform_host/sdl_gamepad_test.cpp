@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "platform/host/sdl_host.h"
 
 namespace host {
 namespace {
@@ -187,6 +190,40 @@ TEST(SdlGamepads, AVirtualPadIsPluggedInPressedAndPulledOut) {
     EXPECT_EQ(Text(out), "-Enter");
   }
   SDL_Quit();
+}
+
+// Through the window host (SDL's dummy display): a pad's d-pad reaches the game as
+// the arrow key; --no-gamepad starts no game controller subsystem at all.
+TEST(SdlGamepads, TheWindowHostHandsOnAPadsKeysUnlessTold) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    HostSettings settings;
+    settings.gamepad = false;
+    const auto host = MakeSdlHost(settings);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+  }
+  // SDL drops pad events while no window has the keyboard focus, and no window ever
+  // gets it on the dummy display.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  const auto host = MakeSdlHost(HostSettings{});
+  ASSERT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  const int index = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  std::vector<InputEvent> out;
+  host->input().PollEvents(out);
+  SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
+  ASSERT_NE(joystick, nullptr);
+  SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_PRESSED);
+  out.clear();
+  host->input().PollEvents(out);
+  EXPECT_EQ(Text(out), "+Right");
+  SDL_JoystickDetachVirtual(index);
 }
 
 }  // namespace
