@@ -30,16 +30,6 @@ std::string Lowercase(std::string_view text) {
   return lower;
 }
 
-// The data directory in `dir`, in any case (data sets made on DOS are upper case).
-bool HasData(const fs::path& dir, std::string_view data_name) {
-  const std::string wanted = Lowercase(data_name);
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    if (Lowercase(it->path().filename().string()) == wanted && it->is_directory(ec)) return true;
-  }
-  return false;
-}
-
 std::optional<std::string> Env(const char* name) {
   const char* value = std::getenv(name);
   if (value == nullptr || *value == '\0') return std::nullopt;
@@ -115,6 +105,15 @@ RunDirs InOne(const fs::path& dir) {
 
 }  // namespace
 
+bool HasDataDirectory(const fs::path& dir, std::string_view data_name) {
+  const std::string wanted = Lowercase(data_name);
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (Lowercase(it->path().filename().string()) == wanted && it->is_directory(ec)) return true;
+  }
+  return false;
+}
+
 InstallLayout BuiltInstallLayout() { return {PIEKARNIA_DATA_FROM_BIN, PIEKARNIA_ICON_FROM_BIN}; }
 
 Surroundings CurrentSurroundings() {
@@ -154,7 +153,8 @@ RunDirs FindRunDirs(const std::optional<fs::path>& dir, const Surroundings& s,
   RunDirs dirs;
   if (dir) {
     dirs = InOne(*dir);
-  } else if (!bin.empty() && HasData((bin / layout.data_from_bin).lexically_normal(), data_name)) {
+  } else if (!bin.empty() &&
+             HasDataDirectory((bin / layout.data_from_bin).lexically_normal(), data_name)) {
     const std::optional<fs::path> config_home = ConfigHome(s);
     if (!config_home) {
       throw FatalError(
@@ -174,9 +174,9 @@ RunDirs FindRunDirs(const std::optional<fs::path>& dir, const Surroundings& s,
     } else {
       dirs.screenshots = dirs.settings;
     }
-  } else if (HasData(s.cwd, data_name)) {
+  } else if (HasDataDirectory(s.cwd, data_name)) {
     dirs = InOne(s.cwd);
-  } else if (!bin.empty() && HasData(bin / "game", data_name)) {
+  } else if (!bin.empty() && HasDataDirectory(bin / "game", data_name)) {
     dirs = InOne(bin / "game");
   } else {
     dirs = InOne(s.cwd);

@@ -45,6 +45,10 @@ struct RunDirs {
   bool found = true;  // false: no data anywhere; data and settings are the current directory
 };
 
+// Whether `dir` holds a directory of that name, in any case (data sets made on DOS
+// have upper-case names).
+bool HasDataDirectory(const std::filesystem::path& dir, std::string_view data_name);
+
 // `dir` is --dir when given; `data_name` the data directory's name (in any case).
 // Throws FatalError when an installed game has no home to keep its settings in.
 RunDirs FindRunDirs(const std::optional<std::filesystem::path>& dir,

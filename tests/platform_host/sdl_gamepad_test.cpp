@@ -55,6 +55,18 @@ std::string Text(const std::vector<InputEvent>& events) {
   return text;
 }
 
+// SDL's virtual joystick as a game controller with every button and axis; its
+// device index, or -1.
+int AttachVirtualPad() {
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.name = "piekarnia test pad";
+  return SDL_JoystickAttachVirtualEx(&desc);
+}
+
 std::string Feed(SdlGamepads& pads, const std::vector<SDL_Event>& events) {
   std::vector<InputEvent> out;
   for (const SDL_Event& e : events) EXPECT_TRUE(pads.Handle(e, out));
@@ -170,13 +182,7 @@ TEST(SdlGamepads, AVirtualPadIsPluggedInPressedAndPulledOut) {
       while (SDL_PollEvent(&e) == 1) pads.Handle(e, out);
     };
     pump();
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "piekarnia test pad";
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    const int index = AttachVirtualPad();
     ASSERT_GE(index, 0) << SDL_GetError();
     pump();
     SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(index));
@@ -208,12 +214,7 @@ TEST(SdlGamepads, TheWindowHostHandsOnAPadsKeysUnlessTold) {
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   const auto host = MakeSdlHost(HostSettings{});
   ASSERT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
-  SDL_VirtualJoystickDesc desc{};
-  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-  const int index = SDL_JoystickAttachVirtualEx(&desc);
+  const int index = AttachVirtualPad();
   ASSERT_GE(index, 0) << SDL_GetError();
   std::vector<InputEvent> out;
   host->input().PollEvents(out);
