@@ -179,8 +179,7 @@ RunDirs FindRunDirs(const std::optional<fs::path>& dir, const Surroundings& s,
   } else if (!bin.empty() && HasDataDirectory(bin / "game", data_name)) {
     dirs = InOne(bin / "game");
   } else {
-    dirs = InOne(s.cwd);
-    dirs.found = false;
+    dirs = InOne(s.cwd);  // no data anywhere: the data hint will say so
   }
   dirs.icon = icon;
   return dirs;

@@ -42,7 +42,6 @@ struct RunDirs {
   std::filesystem::path screenshots;          // F12's pictures; made when the first is taken
   std::optional<std::filesystem::path> icon;  // the window's icon, when there is one
   bool installed = false;
-  bool found = true;  // false: no data anywhere; data and settings are the current directory
 };
 
 // Whether `dir` holds a directory of that name, in any case (data sets made on DOS

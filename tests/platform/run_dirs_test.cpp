@@ -44,6 +44,8 @@ class RunDirsTest : public ::testing::Test {
 };
 
 TEST_F(RunDirsTest, ChoosesTheDataAndTheSettingsByWhereTheProgramIs) {
+  constexpr const char* kInstalledIcon = "prefix/share/icons/hicolor/64x64/apps/piekarnia.png";
+  constexpr const char* kBuildIcon = "build/icons/hicolor/64x64/apps/piekarnia.png";
   const struct {
     const char* what;
     const char* program;  // relative to the root; "" unknown
@@ -53,91 +55,30 @@ TEST_F(RunDirsTest, ChoosesTheDataAndTheSettingsByWhereTheProgramIs) {
     const char* data;
     const char* settings;
     bool installed;
-    bool found;
     const char* icon;  // "" none
   } cases[] = {
-      {"installed, fresh home",
-       "prefix/bin/piekarnia",
-       "empty",
-       {},
-       {},
-       "prefix/share/piekarnia",
-       "home/.config/piekarnia",
-       true,
-       true,
-       "prefix/share/icons/hicolor/64x64/apps/piekarnia.png"},
+      // clang-format off
+      {"installed, fresh home", "prefix/bin/piekarnia", "empty", {}, {},
+       "prefix/share/piekarnia", "home/.config/piekarnia", true, kInstalledIcon},
       {"installed, a data set in the current directory is not the game's",
-       "prefix/bin/piekarnia",
-       "play",
-       {},
-       {},
-       "prefix/share/piekarnia",
-       "home/.config/piekarnia",
-       true,
-       true,
-       "prefix/share/icons/hicolor/64x64/apps/piekarnia.png"},
-      {"installed, XDG_CONFIG_HOME",
-       "prefix/bin/piekarnia",
-       "empty",
-       {},
-       "/ROOT/xdg",
-       "prefix/share/piekarnia",
-       "xdg/piekarnia",
-       true,
-       true,
-       "prefix/share/icons/hicolor/64x64/apps/piekarnia.png"},
-      {"installed, a relative XDG_CONFIG_HOME is ignored",
-       "prefix/bin/piekarnia",
-       "empty",
-       {},
-       "rel/xdg",
-       "prefix/share/piekarnia",
-       "home/.config/piekarnia",
-       true,
-       true,
-       "prefix/share/icons/hicolor/64x64/apps/piekarnia.png"},
-      {"installed, --dir",
-       "prefix/bin/piekarnia",
-       "empty",
-       "play",
-       {},
-       "play",
-       "play",
-       false,
-       true,
-       "prefix/share/icons/hicolor/64x64/apps/piekarnia.png"},
-      {"build, ./play's run directory",
-       "build/piekarnia",
-       "play",
-       {},
-       {},
-       "play",
-       "play",
-       false,
-       true,
-       "build/icons/hicolor/64x64/apps/piekarnia.png"},
-      {"build, the data beside the binary",
-       "build/piekarnia",
-       "empty",
-       {},
-       {},
-       "build/game",
-       "build/game",
-       false,
-       true,
-       "build/icons/hicolor/64x64/apps/piekarnia.png"},
-      {"build, --dir",
-       "build/piekarnia",
-       "play",
-       "empty",
-       {},
-       "empty",
-       "empty",
-       false,
-       true,
-       "build/icons/hicolor/64x64/apps/piekarnia.png"},
-      {"no data anywhere", "empty/piekarnia", "empty", {}, {}, "empty", "empty", false, false, ""},
-      {"program unknown", "", "play", {}, {}, "play", "play", false, true, ""},
+       "prefix/bin/piekarnia", "play", {}, {},
+       "prefix/share/piekarnia", "home/.config/piekarnia", true, kInstalledIcon},
+      {"installed, XDG_CONFIG_HOME", "prefix/bin/piekarnia", "empty", {}, "/ROOT/xdg",
+       "prefix/share/piekarnia", "xdg/piekarnia", true, kInstalledIcon},
+      {"installed, a relative XDG_CONFIG_HOME is ignored", "prefix/bin/piekarnia", "empty", {},
+       "rel/xdg", "prefix/share/piekarnia", "home/.config/piekarnia", true, kInstalledIcon},
+      {"installed, --dir", "prefix/bin/piekarnia", "empty", "play", {},
+       "play", "play", false, kInstalledIcon},
+      {"build, ./play's run directory", "build/piekarnia", "play", {}, {},
+       "play", "play", false, kBuildIcon},
+      {"build, the data beside the binary", "build/piekarnia", "empty", {}, {},
+       "build/game", "build/game", false, kBuildIcon},
+      {"build, --dir", "build/piekarnia", "play", "empty", {},
+       "empty", "empty", false, kBuildIcon},
+      {"no data anywhere: the current directory", "empty/piekarnia", "empty", {}, {},
+       "empty", "empty", false, ""},
+      {"program unknown", "", "play", {}, {}, "play", "play", false, ""},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -153,7 +94,6 @@ TEST_F(RunDirsTest, ChoosesTheDataAndTheSettingsByWhereTheProgramIs) {
     EXPECT_EQ(dirs.data, root_ / c.data);
     EXPECT_EQ(dirs.settings, root_ / c.settings);
     EXPECT_EQ(dirs.installed, c.installed);
-    EXPECT_EQ(dirs.found, c.found);
     EXPECT_EQ(dirs.icon.value_or(""), *c.icon ? root_ / c.icon : fs::path());
     if (!c.installed) {
       EXPECT_EQ(dirs.screenshots, dirs.settings);
