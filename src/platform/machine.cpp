@@ -99,7 +99,7 @@ struct Machine::Impl {
   // key), which also counts against idling. Most polls of a run are idle ones of the
   // same tick: they read the clock and count, and the rest is kept out of line.
   void Poll(bool changed) {
-    const uint64_t now = clock.Ticks();
+    const uint64_t now = tick_counter != nullptr ? *tick_counter : clock.Ticks();
     if (now == polled_tick && ++polls_since_round < kPumpPolls) [[likely]] {
       if (changed) {
         idle_polls = 0;
@@ -212,6 +212,7 @@ struct Machine::Impl {
   Options options;
   // The host's parts, each for the devices that use it.
   host::HostClock& clock;
+  const uint64_t* tick_counter = clock.TickCounter();  // virtual time: read, not asked
   host::InputSource& input;
   host::FrameOut& frames;
   host::AudioOut& audio;
@@ -246,7 +247,7 @@ struct Machine::Impl {
 };
 
 Machine::Machine(const Options& options, host::Host& host)
-    : impl_(std::make_unique<Impl>(options, host)) {}
+    : impl_(std::make_unique<Impl>(options, host)), kit_(&impl_->kit) {}
 Machine::~Machine() = default;
 
 float Machine::Timer() {
@@ -283,7 +284,6 @@ void Machine::Print(std::string_view message) {
 dos::Files& Machine::files() { return impl_->files; }
 dos::Memory& Machine::memory() { return impl_->memory; }
 hw::PortBus& Machine::ports() { return impl_->ports; }
-kit::Kit& Machine::kit() { return impl_->kit; }
 Trace& Machine::trace() { return impl_->trace; }
 const Options& Machine::options() const { return impl_->options; }
 uint64_t Machine::seed() const { return impl_->seed; }
