@@ -72,7 +72,8 @@ void WalkIntoBakery(Game& g) {
 
   // Page 0; the first return empty-handed or with the broom starts its pictures.
   kit.ShowPcx(1, 0, 0, "dane/tlo.pcx");
-  if (w.ReturnEvent == 0) {
+  if (w.ReturnEvent == 0 && (w.HeldItem == 0 || w.HeldItem == 2)) {
+    TraceScene(g, "return", "begin");
     if (w.HeldItem == 0) {
       kit.ShowPcx(1, 433, 248, "dane/wcia1.pcx");
       w.ReturnEvent = 1;
@@ -117,7 +118,10 @@ void RunReturnEvent(Game& g) {
   kit.FreeRect(w.FloorRect);
   kit.ShowPcx(1, empty ? 433 : 419, 248, ReturnPicture(w.ReturnEvent, n));
   w.FloorRect = Store(kit, 240, 230, 559, 458);
-  if (n == 4) w.ReturnEvent = 10;
+  if (n == 4) {
+    w.ReturnEvent = 10;
+    TraceScene(g, "return", "end");
+  }
 }
 
 void WalkIntoBackRoom(Game& g) {

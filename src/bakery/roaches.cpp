@@ -3,6 +3,7 @@
 #include "bakery/bakery.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/rounding.h"
+#include "shell/fright.h"
 #include "shell/game.h"
 #include "world/input.h"
 
@@ -158,13 +159,17 @@ void VisitSlot(Game& g, size_t i) {
       Hittable(w.RoachState[i])) {
     Squash(w, i);
     EndRollFlight(w);
+    FreeHero(g);
   }
   if (w.RollSpeed < 5 && InRollBox(w, i) && (w.RollFlight == 3 || w.RollFlight == 4) &&
       Hittable(w.RoachState[i])) {
     Squash(w, i);
     EndRollFlight(w);
+    FreeHero(g);
   }
-  if (w.SweepStep > 1 && w.HeldItem == 2 && Hittable(w.RoachState[i]) && InBroomBox(w, i)) {
+  // Only a sweep under way: one that a fright stopped leaves SweepStep at 2 or 3.
+  if (w.SweepStep > 1 && w.HeldItem == 2 && w.HeroAction == 2 && Hittable(w.RoachState[i]) &&
+      InBroomBox(w, i)) {
     Squash(w, i);
   }
 }

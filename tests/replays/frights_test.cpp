@@ -53,6 +53,8 @@ TEST(Frights, RollLandingDuringAFrightEndsItAndTheBroomSweepsAgain) {
   EXPECT_EQ(after.Num("StartleFrame"), 0);
   EXPECT_EQ(after.Num("StartleCycle"), 0);
   EXPECT_EQ(after.Num("WalkPhase"), 4);
+  // The fright's scene mark ends in the landing's step.
+  EXPECT_EQ(SceneTick(replay.events, "startle", "end"), steps[landing].tick);
 
   // Enter with the broom sweeps (the left sweep's set), and the walk draws the baker
   // again after it: his broom-holding set is loaded and drawn while he stands.
@@ -119,8 +121,10 @@ TEST(Frights, BroomHeldStillAfterACutSweepSquashesNothing) {
         ++reached;
     }
   }
-  // Cockroaches did walk into the reach of the broom stopped mid-sweep.
+  // Cockroaches did walk into the reach of the broom stopped mid-sweep, and with
+  // none squashed they overrun the bakery.
   EXPECT_GT(reached, 0);
+  EXPECT_EQ(Count(replay, "scene", "overrun"), 2u);
 }
 
 TEST(Frights, FirstCakeAfterACutThrowFliesFromTheHandsWithItsOwnPicture) {
