@@ -1,9 +1,8 @@
 #include "backroom/backroom.h"
-#include "backroom/sprites.h"
+#include "game/fright.h"
+#include "game/game.h"
+#include "game/sprites.h"
 #include "platform/kit/kit.h"
-#include "platform/kit/rounding.h"
-#include "shell/fright.h"
-#include "shell/game.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,8 @@
 #include "backroom/backroom.h"
-#include "backroom/sprites.h"
-#include "shell/fright.h"
-#include "shell/game.h"
+#include "game/fright.h"
+#include "game/game.h"
+#include "game/scene.h"
+#include "game/sprites.h"
 
 namespace game {
 namespace {

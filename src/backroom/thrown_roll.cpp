@@ -1,12 +1,12 @@
 #include <cstdint>
 
 #include "backroom/backroom.h"
-#include "backroom/sprites.h"
-#include "bakery/bakery.h"
+#include "game/fright.h"
+#include "game/game.h"
+#include "game/roll_icons.h"
+#include "game/sprites.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/rounding.h"
-#include "shell/fright.h"
-#include "shell/game.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,6 @@
 // own end: the scenes it passes through, in order, and how the program ends.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <ostream>
 #include <string>
@@ -17,7 +16,6 @@ struct Ending {
   const char* script;
   std::vector<std::string> scenes;  // every scene begun, in order
   const char* why;
-  std::vector<std::string> cut = {};  // scenes an ending of the game cuts: no end
 };
 
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.script; }
@@ -41,10 +39,7 @@ TEST_P(EndingTest, PassesItsScenesAndEndsAtTheLastKey) {
     }
   }
   EXPECT_EQ(begun, ending.scenes);
-  for (const auto& [name, count] : open) {
-    const int cut = static_cast<int>(std::count(ending.cut.begin(), ending.cut.end(), name));
-    EXPECT_EQ(count, cut) << name << " did not end";
-  }
+  for (const auto& [name, count] : open) EXPECT_EQ(count, 0) << name << " did not end";
 
   // The program ends with the last key of the script: each closing picture took one.
   const Event& end = replay.events.back();
@@ -80,24 +75,22 @@ std::vector<std::string> Start(std::vector<std::string> more) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, EndingTest,
-    testing::Values(
-        Ending{"win.txt",
-               Start({"game", "oven", "first-visit", "startle", "passage-in", "key", "door",
-                      "closing"}),
-               "closing done"},
-        Ending{"tour.txt",
-               Start({"game", "oven", "first-visit", "startle", "passage-in", "passage-out",
-                      "return", "oven", "closing"}),
-               "closing done"},
-        // The second cheese hits during the fright of the first: the final film cuts it.
-        Ending{"cheese.txt",
-               Start({"game", "oven", "first-visit", "startle", "passage-in", "startle",
-                      "final-film", "closing"}),
-               "closing done",
-               {"startle"}},
-        Ending{"overrun.txt", Start({"game", "startle", "overrun", "closing"}), "closing done"},
-        Ending{"esc.txt", Start({"game", "closing"}), "closing done"},
-        Ending{"menu_quit.txt", Start({"settings-menu", "instructions"}), "menu quit"}),
+    testing::Values(Ending{"win.txt",
+                           Start({"game", "oven", "first-visit", "startle", "passage-in", "key",
+                                  "door", "closing"}),
+                           "closing done"},
+                    Ending{"tour.txt",
+                           Start({"game", "oven", "first-visit", "startle", "passage-in",
+                                  "passage-out", "return", "oven", "closing"}),
+                           "closing done"},
+                    Ending{"cheese.txt",
+                           Start({"game", "oven", "first-visit", "startle", "passage-in", "startle",
+                                  "final-film", "closing"}),
+                           "closing done"},
+                    Ending{"overrun.txt", Start({"game", "startle", "overrun", "closing"}),
+                           "closing done"},
+                    Ending{"esc.txt", Start({"game", "closing"}), "closing done"},
+                    Ending{"menu_quit.txt", Start({"settings-menu", "instructions"}), "menu quit"}),
     [](const testing::TestParamInfo<Ending>& info) {
       std::string name = info.param.script;
       name = name.substr(0, name.find('.'));

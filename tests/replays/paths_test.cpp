@@ -208,10 +208,9 @@ TEST(Tour, OvenBroomAndTheFirstReturn) {
   const Event* before_closing = StepBefore(events, SceneMark(events, "closing", "begin"));
   ASSERT_TRUE(before_closing);
   EXPECT_EQ(before_closing->Num("ReturnEvent"), 10);
-  // The set's scene mark holds all its pictures (the page behind the second "wcio1").
+  // The scene mark holds the three pictures drawn in the steps.
   EXPECT_EQ(Pictures(Inside(events, "return")),
-            (std::vector<std::string>{"wcio1.pcx", "tlo.pcx", "wcio1.pcx", "wcio2.pcx", "wcio3.pcx",
-                                      "wcio4.pcx"}));
+            (std::vector<std::string>{"wcio2.pcx", "wcio3.pcx", "wcio4.pcx"}));
   EXPECT_EQ(SceneTick(events, "return", "end"), ticks[2]);
 
   // The first broom sequence: d1..d6, the d5-d6 pair four times more, d7, d8, then

@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "game/settings.h"
 
 #include <array>
 #include <charconv>
@@ -69,7 +69,8 @@ std::string FormatNumber(float v) {
 
 Settings ReadSettings(platform::Machine& m) {
   auto bytes = m.files().ReadAll(kSettingsFile);
-  if (!bytes) throw platform::FatalError(std::string(kSettingsFile), "cannot open", "file not found");
+  if (!bytes)
+    throw platform::FatalError(std::string(kSettingsFile), "cannot open", "file not found");
   std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
 
   std::array<float, 4> values{};
@@ -94,9 +95,8 @@ void WriteSettings(platform::Machine& m, const Settings& s) {
   for (float v : values) text += FormatNumber(v) + "\r\n";
   std::string reason = m.files().WriteAtomic(
       kSettingsFile, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
-  m.trace().Emit("settings",
-                 {{"values", std::vector<double>(values.begin(), values.end())},
-                  {"ok", reason.empty()}});
+  m.trace().Emit("settings", {{"values", std::vector<double>(values.begin(), values.end())},
+                              {"ok", reason.empty()}});
   // The player's old settings stay as they were; the game goes on with the new ones.
   if (!reason.empty()) {
     m.Print(std::string(kSettingsFile) + ": the settings could not be saved (" + reason +

@@ -1,7 +1,7 @@
-#include "shell/fright.h"
+#include "game/fright.h"
 
+#include "game/game.h"
 #include "platform/trace.h"
-#include "shell/game.h"
 
 namespace game {
 
