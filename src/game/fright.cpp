@@ -1,15 +1,13 @@
 #include "game/fright.h"
 
 #include "game/game.h"
-#include "platform/trace.h"
+#include "game/scene.h"
 
 namespace game {
 
 void EndStartleScene(Game& g) {
   auto& w = g.world;
-  // A fright set in this very step and freed before its scene ran has no begin.
-  if (w.StartleFrame != 0 || w.StartleCycle != 0)
-    g.machine.trace().Emit("scene", {{"name", "startle"}, {"phase", "end"}});
+  TraceScene(g, "startle", "end");
   w.StartleCycle = 0;
   w.StartleFrame = 0;
   w.HeroAction = 0;
@@ -19,12 +17,14 @@ void EndStartleScene(Game& g) {
 }
 
 void FreeHero(Game& g) {
+  auto& w = g.world;
   // Left running, the scene's counters would keep the sweep from ever running again
-  // and a cheese hit of a fright long over would count towards the lost game.
-  if (g.world.HeroAction == 1) {
+  // and a cheese hit of a fright long over would count towards the lost game. A
+  // fright set in this very step whose scene has not run yet has nothing to end.
+  if (w.HeroAction == 1 && (w.StartleFrame != 0 || w.StartleCycle != 0)) {
     EndStartleScene(g);
   } else {
-    g.world.HeroAction = 0;
+    w.HeroAction = 0;
   }
 }
 

@@ -16,8 +16,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kSettingsFile = "dane.dan";
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 // A number ends at a comma, a blank or a line end; only blanks and line ends come
 // before one, so a second comma is no number.
