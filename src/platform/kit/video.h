@@ -55,6 +55,13 @@ class Video {
     return pages_[draw_page_].get() + static_cast<size_t>(y) * kPageWidth;
   }
   const uint8_t* PageData(int page) const { return pages_[page].get(); }
+  // The shown page, written to directly (the BIOS's console text); the picture on
+  // the screen changes with it.
+  uint8_t* ShownPageForWriting() {
+    changed_ = true;
+    blank_[shown_page_] = false;
+    return pages_[shown_page_].get();
+  }
 
   // Every drawing operation calls this once it has drawn: the picture on the screen
   // changed when the draw page is the one shown.
