@@ -1,9 +1,9 @@
 // The PCX decoder on small pictures built here: the format's corners and the
 // untrusted-file cases.
+#include "platform/kit/pcx.h"
+
 #include <functional>
 #include <random>
-
-#include "platform/kit/pcx.h"
 
 #include "kit_fixture.h"
 
@@ -91,7 +91,7 @@ TEST_F(PcxTest, RefusedFilesDrawNothing) {
   };
   PcxLayout ok{0, 0, 3, 3, 4};
   PcxLayout bad_marker = ok, bad_version = ok, bad_encoding = ok, narrow_line = ok, x_back = ok,
-          y_back = ok;
+            y_back = ok;
   bad_marker.marker = 0x0B;
   bad_version.version = 3;
   bad_encoding.encoding = 0;

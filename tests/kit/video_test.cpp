@@ -1,9 +1,10 @@
 // Modes, pages, the clip rule, the DAC and the "picture changed" flag.
+#include "platform/kit/video.h"
+
 #include <functional>
 
 #include "kit_fixture.h"
 #include "platform/kit/frame_rgb.h"
-#include "platform/kit/video.h"
 
 namespace kit_test {
 namespace {

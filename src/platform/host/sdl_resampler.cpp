@@ -86,8 +86,7 @@ void Resampler::Put(std::span<const int16_t> samples, int rate_hz, std::vector<i
   if (rate_hz <= 0 || samples.empty()) return;
   if (rate_hz != in_rate_hz_ || !stream_) {
     Flush(out);
-    SDL_AudioStream* s =
-        Sdl().New(AUDIO_S16SYS, 1, rate_hz, AUDIO_S16SYS, 1, out_rate_hz_);
+    SDL_AudioStream* s = Sdl().New(AUDIO_S16SYS, 1, rate_hz, AUDIO_S16SYS, 1, out_rate_hz_);
     if (s == nullptr) throw HostError("audio", "cannot resample", Sdl().GetError());
     stream_ = std::make_unique<Stream>(s);
     in_rate_hz_ = rate_hz;

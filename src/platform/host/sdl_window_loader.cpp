@@ -37,7 +37,8 @@ std::unique_ptr<Host> LoadWindowHost(const HostSettings& settings) {
     return std::unique_ptr<Host>(make(settings));
   }
   std::string where;
-  for (const auto& path : paths) where += (where.empty() ? "" : " or ") + path.parent_path().string();
+  for (const auto& path : paths)
+    where += (where.empty() ? "" : " or ") + path.parent_path().string();
   throw fail(std::string("no ") + kWindowModuleName + " in " + where);
 }
 
