@@ -1,0 +1,242 @@
+#include "platform/host/web_host.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/dos/timer.h"
+#include "platform/host/frame_pixels.h"
+#include "platform/host/web_audio.h"
+#include "platform/host/web_input.h"
+#include "platform/host/web_page.h"
+
+namespace host {
+namespace {
+
+constexpr const char* kScreen = "#screen";  // the canvas
+constexpr const char* kStage = "#stage";    // what goes full screen: canvas and border
+// While the card sounds the host wakes this often to hand on its samples, so that the
+// page's sound output needs only a short lead (a tick is 55 ms).
+constexpr double kAudioWakeMs = 10;
+// Pictures at most this often: the browser shows them at its next refresh anyway.
+constexpr double kPresentIntervalMs = 1000.0 / 60 * 0.9;
+// In virtual time the page gets the thread back after this much work, and the last
+// picture then.
+constexpr double kVirtualSliceMs = 25;
+
+class WebHost final : public Host {
+ public:
+  explicit WebHost(const platform::Options& options)
+      : virtual_time_(options.headless),
+        input_(!options.no_mouse),
+        mouse_(!options.no_mouse),
+        audio_(options.headless || options.no_sound ? 0 : page::AudioRateHz()),
+        start_ms_(emscripten_get_now()),
+        slice_start_ms_(start_ms_) {
+    if (!virtual_time_) Listen();
+  }
+
+  ~WebHost() override {
+    if (virtual_time_) {
+      ShowLatest();
+      return;
+    }
+    emscripten_html5_remove_all_event_listeners();
+    if (pointer_locked_) emscripten_exit_pointerlock();
+  }
+
+  uint64_t Ticks() override {
+    if (virtual_time_) return ticks_;
+    return static_cast<uint64_t>(Seconds() / dos::kSecondsPerTick);
+  }
+
+  double Seconds() override {
+    if (virtual_time_) return static_cast<double>(ticks_) * dos::kSecondsPerTick;
+    return (emscripten_get_now() - start_ms_) / 1000.0;
+  }
+
+  void IdleUntilNextTick() override {
+    if (virtual_time_) {
+      ++ticks_;
+      if (emscripten_get_now() - slice_start_ms_ >= kVirtualSliceMs) {
+        ShowLatest();
+        page::Wait(0);
+        slice_start_ms_ = emscripten_get_now();
+      }
+      return;
+    }
+    const bool sounding = audio_.sounding();
+    audio_.Flush();
+    if (!pending_.empty()) return;  // input came in since the last look
+    const double now_s = Seconds();
+    const double next_tick_s = (std::floor(now_s / dos::kSecondsPerTick) + 1) * dos::kSecondsPerTick;
+    double wait_ms = std::ceil((next_tick_s - now_s) * 1000.0);
+    if (sounding) wait_ms = std::min(wait_ms, kAudioWakeMs);
+    page::Wait(std::max(wait_ms, 1.0));
+  }
+
+  void PollEvents(std::vector<InputEvent>& out) override {
+    audio_.Flush();
+    out.insert(out.end(), pending_.begin(), pending_.end());
+    pending_.clear();
+  }
+
+  bool PresentDue() override {
+    return virtual_time_ || emscripten_get_now() - last_present_ms_ >= kPresentIntervalMs;
+  }
+
+  void Present(const Frame& frame) override {
+    if (!Convert(frame)) return;
+    if (virtual_time_) {
+      latest_shown_ = false;
+      return;
+    }
+    last_present_ms_ = emscripten_get_now();
+    page::Present(rgba_.data(), width_, height_);
+  }
+
+  AudioOut& audio() override { return audio_; }
+
+  void ShowFatal(std::string_view message) override {
+    const std::string text(message);
+    page::ShowFatal(text.c_str());
+  }
+
+ private:
+  // RGBA pixels of the frame; false when they are the ones shown already.
+  bool Convert(const Frame& frame) {
+    const size_t size = static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) * 4;
+    std::array<uint32_t, 256> colours{};
+    for (int i = 0; i < 256; ++i) {
+      const uint8_t* c = frame.dac + 3 * i;
+      // ImageData's byte order: red, green, blue, alpha (a little-endian word).
+      colours[static_cast<size_t>(i)] = 0xFF000000u | uint32_t{ExpandDacLevel(c[2])} << 16 |
+                                        uint32_t{ExpandDacLevel(c[1])} << 8 | ExpandDacLevel(c[0]);
+    }
+    scratch_.resize(size);
+    auto* out = reinterpret_cast<uint32_t*>(scratch_.data());
+    for (int y = 0; y < frame.height; ++y) {
+      const uint8_t* row = frame.pixels + static_cast<ptrdiff_t>(y) * frame.pitch;
+      for (int x = 0; x < frame.width; ++x) *out++ = colours[row[x]];
+    }
+    if (frame.width == width_ && frame.height == height_ && scratch_ == rgba_) return false;
+    rgba_.swap(scratch_);
+    width_ = frame.width;
+    height_ = frame.height;
+    return true;
+  }
+
+  void ShowLatest() {
+    if (latest_shown_ || rgba_.empty()) return;
+    page::Present(rgba_.data(), width_, height_);
+    latest_shown_ = true;
+  }
+
+  void Push(const std::vector<InputEvent>& events) {
+    if (events.empty()) return;
+    pending_.insert(pending_.end(), events.begin(), events.end());
+    page::Wake();
+  }
+
+  // --- emscripten's callbacks: they run while the game waits in page::Wait.
+  void Listen() {
+    const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+    emscripten_set_keydown_callback(window, this, true, &WebHost::OnKey);
+    emscripten_set_keyup_callback(window, this, true, &WebHost::OnKey);
+    emscripten_set_blur_callback(window, this, true, &WebHost::OnBlur);
+    emscripten_set_mousedown_callback(kScreen, this, true, &WebHost::OnMouse);
+    emscripten_set_mouseup_callback(window, this, true, &WebHost::OnMouse);
+    emscripten_set_mousemove_callback(window, this, true, &WebHost::OnMouse);
+    emscripten_set_pointerlockchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, true,
+                                              &WebHost::OnPointerLock);
+  }
+
+  static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* self_ptr) {
+    auto& self = *static_cast<WebHost*>(self_ptr);
+    DomKey key;
+    key.code = e->code;
+    key.key = e->key;
+    key.shift = e->shiftKey;
+    key.alt = e->altKey;
+    key.ctrl = e->ctrlKey;
+    key.meta = e->metaKey;
+    key.repeat = e->repeat;
+    std::vector<InputEvent> events;
+    const KeyVerdict verdict = type == EMSCRIPTEN_EVENT_KEYDOWN ? self.input_.KeyDown(key, events)
+                                                                 : self.input_.KeyUp(key, events);
+    if (verdict.toggle_fullscreen) ToggleFullscreen();
+    self.Push(events);
+    return verdict.prevent_default;
+  }
+
+  static EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* self_ptr) {
+    auto& self = *static_cast<WebHost*>(self_ptr);
+    std::vector<InputEvent> events;
+    self.input_.FocusLost(events);
+    self.Push(events);
+    return false;
+  }
+
+  // The mouse is the game's while the pointer is locked to the canvas (a click on
+  // it locks it, Esc frees it, as the browser rules).
+  static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self_ptr) {
+    auto& self = *static_cast<WebHost*>(self_ptr);
+    if (!self.pointer_locked_) {
+      if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && self.mouse_) {
+        emscripten_request_pointerlock(kScreen, false);
+      }
+      return false;
+    }
+    std::vector<InputEvent> events;
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+      self.input_.MouseMotion(static_cast<int>(e->movementX), static_cast<int>(e->movementY),
+                              events);
+    } else {
+      self.input_.MouseButton(e->button, type == EMSCRIPTEN_EVENT_MOUSEDOWN, events);
+    }
+    self.Push(events);
+    return true;
+  }
+
+  static EM_BOOL OnPointerLock(int, const EmscriptenPointerlockChangeEvent* e, void* self_ptr) {
+    static_cast<WebHost*>(self_ptr)->pointer_locked_ = e->isActive;
+    return false;
+  }
+
+  static void ToggleFullscreen() {
+    EmscriptenFullscreenChangeEvent status{};
+    if (emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS &&
+        status.isFullscreen) {
+      emscripten_exit_fullscreen();
+    } else {
+      emscripten_request_fullscreen(kStage, false);
+    }
+  }
+
+  bool virtual_time_;
+  WebInput input_;
+  bool mouse_;
+  WebAudio audio_;
+  double start_ms_;
+  double slice_start_ms_;
+  uint64_t ticks_ = 0;
+  double last_present_ms_ = -1e9;
+  bool pointer_locked_ = false;
+  bool latest_shown_ = true;
+  std::vector<InputEvent> pending_;
+  std::vector<uint8_t> rgba_, scratch_;
+  int width_ = 0, height_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> MakeWebHost(const platform::Options& options) {
+  return std::make_unique<WebHost>(options);
+}
+
+}  // namespace host

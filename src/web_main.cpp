@@ -1,0 +1,59 @@
+// piekarnia in a browser page: the same program as main.cpp on the web host. The
+// page (web/page.js) passes the command line: the data under --dir, and for a
+// replay --headless --script --seed --trace; it learns the exit status from
+// Module.page.done.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/host/web_host.h"
+#include "platform/machine.h"
+#include "platform/options.h"
+#include "platform/run.h"
+#include "platform/stop.h"
+#include "shell/program.h"
+
+EM_JS(void, piekarnia_page_done, (int status), {
+  if (Module.page) Module.page.done(status);
+});
+
+namespace {
+
+int Run(int argc, char** argv) {
+  platform::Options options;
+  try {
+    options = platform::ParseOptions(argc, argv);
+    if (!options.shots.empty()) {
+      throw platform::UsageError("--shot: the page saves its canvas instead");
+    }
+    if (options.wav) throw platform::UsageError("--wav: not in the web build");
+  } catch (const platform::UsageError& e) {
+    std::fprintf(stderr, "piekarnia: %s\n", e.what());
+    return 2;
+  }
+
+  std::unique_ptr<host::Host> host = host::MakeWebHost(options);
+  std::unique_ptr<platform::Machine> machine;
+  try {
+    machine = std::make_unique<platform::Machine>(options, *host);
+  } catch (const platform::UsageError& e) {
+    std::fprintf(stderr, "piekarnia: %s\n", e.what());
+    return 2;
+  } catch (const platform::FatalError& e) {
+    std::fprintf(stderr, "piekarnia: %s\n", e.what());
+    host->ShowFatal(e.what());
+    return 1;
+  }
+  return platform::RunToEnd(*machine, *host, [&] {
+    platform::RunWithDataHint(*machine, [&] { game::RunProgram(*machine); });
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = Run(argc, argv);
+  piekarnia_page_done(status);
+  return status;
+}
