@@ -1,5 +1,5 @@
 // piekarnia in a browser page: the same program as main.cpp on the web host. The
-// page (web/page.js) passes the command line: the data under --dir, and for a
+// page (browser/page.js) passes the command line: the data under --dir, and for a
 // replay --headless --script --seed --trace; it learns the exit status from
 // Module.page.done.
 #include <emscripten.h>

@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-// Module.page is set up by web/page.js before the program starts. Without a page (a
+// Module.page is set up by browser/page.js before the program starts. Without a page (a
 // run under Node) pictures, sound and the box go nowhere.
 
 // The timer keeps the wait to its length; Wake ends it on the next microtask, after

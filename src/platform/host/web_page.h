@@ -1,4 +1,4 @@
-// What the web host asks of its page (web/page.js): waiting without blocking the
+// What the web host asks of its page (browser/page.js): waiting without blocking the
 // browser, showing a picture, handing on sound, the fatal-error box. Emscripten
 // only; each call is a few lines of JavaScript in web_page.cpp.
 #pragma once

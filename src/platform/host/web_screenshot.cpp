@@ -1,4 +1,4 @@
-// The web build's --shot: the page saves its canvas instead (web/page.js), so the
+// The web build's --shot: the page saves its canvas instead (browser/page.js), so the
 // option is refused before the run starts (src/web_main.cpp) and this is never
 // reached; it stands where screenshot.cpp's libpng writer stands natively.
 #include "platform/screenshot.h"

@@ -2,7 +2,7 @@
 // with the MIME types the page needs (application/wasm for streaming compilation)
 // and, where the browser accepts gzip, the .gz copy the build made of a file.
 //
-//   node web/serve.mjs DIR [PORT]      (default 8080; 0 picks a free port)
+//   node browser/serve.mjs DIR [PORT]      (default 8080; 0 picks a free port)
 //
 // Also imported by the tests and benchmarks: serve(dir, port) resolves to the server.
 import fs from 'node:fs';
@@ -89,7 +89,7 @@ if (process.argv[1] && fileURLToPath(import.meta.url) === path.resolve(process.a
   const dir = process.argv[2];
   const port = Number(process.argv[3] ?? 8080);
   if (!dir || !Number.isInteger(port)) {
-    console.error('usage: node web/serve.mjs DIR [PORT]');
+    console.error('usage: node browser/serve.mjs DIR [PORT]');
     process.exit(2);
   }
   serve(dir, port).then(
