@@ -7,7 +7,8 @@
 //   script=URL  the input script (relative to the page, e.g. scripts/win.txt)
 //   seed=N, start_time=S, max_ticks=N, polls_per_tick=P, tail_ticks=N
 //   state=1     --trace-state
-// Without script= the game is played; no_mouse=1 and no_sound=1 work there.
+// Without script= the game is played; no_mouse=1 and no_sound=1 work there, and
+// trace=1 (with state=1) traces the game, offered when it ends.
 'use strict';
 
 (function () {
@@ -16,6 +17,9 @@
   const kSettingsKey = 'piekarnia/dane.dan';
   const kRunDir = '/game';
   const kSettingsFile = kRunDir + '/dane.dan';
+  const kScriptFile = '/run/script.txt';
+  const kTraceFile = '/run/trace.jsonl';
+  const tracing = replay || params.get('trace') === '1';
 
   const stage = document.getElementById('stage');
   const canvas = document.getElementById('screen');
@@ -208,8 +212,9 @@
   // --- Start and end -----------------------------------------------------------------
   function commandLine() {
     const args = ['--dir', kRunDir];
-    if (replay) {
-      args.push('--headless', '--script', '/replay/script.txt', '--trace', '/replay/trace.jsonl');
+    if (replay) args.push('--headless', '--script', kScriptFile);
+    if (tracing) {
+      args.push('--trace', kTraceFile);
       if (params.get('state') === '1') args.push('--trace-state');
     }
     for (const name of ['seed', 'start_time', 'max_ticks', 'polls_per_tick', 'tail_ticks']) {
@@ -236,10 +241,16 @@
 
   function done(status) {
     api.status = status;
+    if (tracing) {
+      try {
+        api.trace = new TextDecoder().decode(Module.FS.readFile(kTraceFile));
+        traceLink.href = URL.createObjectURL(new Blob([api.trace], { type: 'application/x-ndjson' }));
+        traceLink.hidden = false;
+      } catch (e) {
+        api.trace = null;  // the run ended before the trace was opened
+      }
+    }
     if (replay) {
-      api.trace = new TextDecoder().decode(Module.FS.readFile('/replay/trace.jsonl'));
-      traceLink.href = URL.createObjectURL(new Blob([api.trace], { type: 'application/x-ndjson' }));
-      traceLink.hidden = false;
       api.state = 'done';
       return;
     }
@@ -273,14 +284,14 @@
   async function ready() {
     api.timing.ready = performance.now();
     api.state = 'ready';
+    Module.FS.mkdir('/run');
     if (replay) {
       const response = await fetch(params.get('script'));
       if (!response.ok) {
         fatal(params.get('script') + ': cannot open: ' + response.status + ' ' + response.statusText);
         return;
       }
-      Module.FS.mkdir('/replay');
-      Module.FS.writeFile('/replay/script.txt', new Uint8Array(await response.arrayBuffer()));
+      Module.FS.writeFile(kScriptFile, new Uint8Array(await response.arrayBuffer()));
       run();
       return;
     }

@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of the given lists (one a line, # comments) that are
-# not installed yet, through sudo when not root. Usage: scripts/install-missing.sh LIST...
+# Installs the Debian packages of the given lists (one a line, # comments) and the
+# ones named with -p that are not installed yet, through sudo when not root.
+# Usage: scripts/install-missing.sh [-p PACKAGE]... [LIST]...
 set -euo pipefail
 missing=()
-for list in "$@"; do
+want() {
+  local status
+  status=$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$1")
+}
+while (($#)); do
+  if [[ "$1" == -p ]]; then
+    want "$2"
+    shift 2
+    continue
+  fi
   while read -r pkg; do
     [[ -z "$pkg" || "$pkg" == \#* ]] && continue
-    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
-  done < "$list"
+    want "$pkg"
+  done < "$1"
+  shift
 done
 ((${#missing[@]})) || exit 0
 echo "Installing missing packages: ${missing[*]}"

@@ -8,6 +8,7 @@
 // The timer keeps the wait to its length; Wake ends it on the next microtask, after
 // the input handler that called it has returned to the browser.
 EM_JS(void, piekarnia_page_wait, (double ms), {
+  if (typeof Asyncify === 'undefined') return;  // built without it (bench/web): no waiting
   return Asyncify.handleSleep(function(wakeUp) {
     var done = false;
     var timer = 0;
