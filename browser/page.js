@@ -142,6 +142,8 @@
       };
       await audioContext.resume();
       api.audio.rate = audioContext.sampleRate;
+      api.audio.baseLatency = audioContext.baseLatency || 0;
+      api.audio.outputLatency = audioContext.outputLatency || 0;
       api.audio.state = audioContext.state;
       audioContext.onstatechange = () => (api.audio.state = audioContext.state);
     } catch (e) {
