@@ -79,21 +79,26 @@
     redraw();
   }
 
-  function redraw() {
+  // The frame canvas's rows [first, first + rows) onto the screen canvas.
+  function redraw(first = 0, rows = frame.height) {
     if (!frame.width) return;
+    const fy = canvas.height / frame.height;
     screen.imageSmoothingEnabled = false;
-    screen.drawImage(frame, 0, 0, canvas.width, canvas.height);
+    screen.drawImage(frame, 0, first, frame.width, rows, 0, first * fy, canvas.width, rows * fy);
   }
 
-  function present(rgba, width, height) {
+  // rgba: the whole picture (a view of the program's memory, valid during the call),
+  // of which rows [first, first + rows) changed.
+  function present(rgba, width, height, first, rows) {
+    const image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
     if (frame.width !== width || frame.height !== height) {
       frame.width = width;
       frame.height = height;
-      frameContext.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+      frameContext.putImageData(image, 0, 0);
       layout();
     } else {
-      frameContext.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
-      redraw();
+      frameContext.putImageData(image, 0, 0, 0, first, width, rows);
+      redraw(first, rows);
     }
     api.frames++;
     if (api.timing.firstFrame === null) api.timing.firstFrame = performance.now();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ class WebHost final : public Host {
 
   ~WebHost() override {
     if (virtual_time_) {
-      ShowLatest();
+      Show();
       return;
     }
     emscripten_html5_remove_all_event_listeners();
@@ -64,7 +65,7 @@ class WebHost final : public Host {
     if (virtual_time_) {
       ++ticks_;
       if (emscripten_get_now() - slice_start_ms_ >= kVirtualSliceMs) {
-        ShowLatest();
+        Show();
         page::Wait(0);
         slice_start_ms_ = emscripten_get_now();
       }
@@ -91,13 +92,10 @@ class WebHost final : public Host {
   }
 
   void Present(const Frame& frame) override {
-    if (!Convert(frame)) return;
-    if (virtual_time_) {
-      latest_shown_ = false;
-      return;
-    }
+    // In virtual time only the last picture of a stretch of work is shown.
+    if (!Convert(frame) || virtual_time_) return;
     last_present_ms_ = emscripten_get_now();
-    page::Present(rgba_.data(), width_, height_);
+    Show();
   }
 
   AudioOut& audio() override { return audio_; }
@@ -108,9 +106,9 @@ class WebHost final : public Host {
   }
 
  private:
-  // RGBA pixels of the frame; false when they are the ones shown already.
+  // The frame as RGBA pixels in rgba_; the rows that changed since the last show are
+  // added to [dirty_first_, dirty_end_). False when nothing changed.
   bool Convert(const Frame& frame) {
-    const size_t size = static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height) * 4;
     std::array<uint32_t, 256> colours{};
     for (int i = 0; i < 256; ++i) {
       const uint8_t* c = frame.dac + 3 * i;
@@ -118,23 +116,35 @@ class WebHost final : public Host {
       colours[static_cast<size_t>(i)] = 0xFF000000u | uint32_t{ExpandDacLevel(c[2])} << 16 |
                                         uint32_t{ExpandDacLevel(c[1])} << 8 | ExpandDacLevel(c[0]);
     }
-    scratch_.resize(size);
-    auto* out = reinterpret_cast<uint32_t*>(scratch_.data());
-    for (int y = 0; y < frame.height; ++y) {
-      const uint8_t* row = frame.pixels + static_cast<ptrdiff_t>(y) * frame.pitch;
-      for (int x = 0; x < frame.width; ++x) *out++ = colours[row[x]];
+    const size_t row_bytes = static_cast<size_t>(frame.width) * 4;
+    if (frame.width != width_ || frame.height != height_) {
+      width_ = frame.width;
+      height_ = frame.height;
+      rgba_.assign(row_bytes * static_cast<size_t>(height_), 0);
+      dirty_first_ = 0;
+      dirty_end_ = height_;
     }
-    if (frame.width == width_ && frame.height == height_ && scratch_ == rgba_) return false;
-    rgba_.swap(scratch_);
-    width_ = frame.width;
-    height_ = frame.height;
-    return true;
+    row_.resize(static_cast<size_t>(frame.width));
+    bool changed = dirty_first_ < dirty_end_;
+    for (int y = 0; y < frame.height; ++y) {
+      const uint8_t* in = frame.pixels + static_cast<ptrdiff_t>(y) * frame.pitch;
+      for (int x = 0; x < frame.width; ++x) row_[static_cast<size_t>(x)] = colours[in[x]];
+      uint8_t* shown = rgba_.data() + row_bytes * static_cast<size_t>(y);
+      if (std::memcmp(shown, row_.data(), row_bytes) == 0) continue;
+      std::memcpy(shown, row_.data(), row_bytes);
+      dirty_first_ = std::min(dirty_first_, y);
+      dirty_end_ = std::max(dirty_end_, y + 1);
+      changed = true;
+    }
+    return changed;
   }
 
-  void ShowLatest() {
-    if (latest_shown_ || rgba_.empty()) return;
-    page::Present(rgba_.data(), width_, height_);
-    latest_shown_ = true;
+  // Hands the changed rows to the page.
+  void Show() {
+    if (dirty_first_ >= dirty_end_) return;
+    page::Present(rgba_.data(), width_, height_, dirty_first_, dirty_end_ - dirty_first_);
+    dirty_first_ = height_;
+    dirty_end_ = 0;
   }
 
   void Push(const std::vector<InputEvent>& events) {
@@ -227,10 +237,11 @@ class WebHost final : public Host {
   uint64_t ticks_ = 0;
   double last_present_ms_ = -1e9;
   bool pointer_locked_ = false;
-  bool latest_shown_ = true;
   std::vector<InputEvent> pending_;
-  std::vector<uint8_t> rgba_, scratch_;
+  std::vector<uint8_t> rgba_;    // the picture as the page has it (after Show)
+  std::vector<uint32_t> row_;    // one row, converted
   int width_ = 0, height_ = 0;
+  int dirty_first_ = 0, dirty_end_ = 0;  // rows changed since the last Show
 };
 
 }  // namespace

@@ -39,8 +39,12 @@ EM_JS(void, piekarnia_page_wake, (), {
   if (Module.piekarniaWake) Module.piekarniaWake();
 });
 
-EM_JS(void, piekarnia_page_present, (const uint8_t* rgba, int width, int height), {
-  if (Module.page) Module.page.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+EM_JS(void, piekarnia_page_present,
+      (const uint8_t* rgba, int width, int height, int first_row, int rows), {
+  if (Module.page) {
+    Module.page.present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, first_row,
+                        rows);
+  }
 });
 
 EM_JS(int, piekarnia_page_audio_rate, (), {
@@ -59,8 +63,8 @@ namespace host::page {
 
 void Wait(double ms) { piekarnia_page_wait(ms); }
 void Wake() { piekarnia_page_wake(); }
-void Present(const uint8_t* rgba, int width, int height) {
-  piekarnia_page_present(rgba, width, height);
+void Present(const uint8_t* rgba, int width, int height, int first_row, int rows) {
+  piekarnia_page_present(rgba, width, height, first_row, rows);
 }
 int AudioRateHz() { return piekarnia_page_audio_rate(); }
 void PushAudio(const int16_t* samples, int count) { piekarnia_page_push_audio(samples, count); }

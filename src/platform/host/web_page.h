@@ -14,8 +14,9 @@ void Wait(double ms);
 // Ends a Wait early (from an input event); does nothing outside a wait.
 void Wake();
 
-// Shows width x height RGBA pixels (4 bytes a pixel, rows without padding).
-void Present(const uint8_t* rgba, int width, int height);
+// Shows width x height RGBA pixels (4 bytes a pixel, rows without padding), of which
+// rows [first_row, first_row + rows) changed since the last call.
+void Present(const uint8_t* rgba, int width, int height, int first_row, int rows);
 
 // The sample rate of the page's sound output, 0 when it has none (no AudioContext,
 // or the page was opened for a replay).
