@@ -63,6 +63,11 @@ test('real key presses reach the menu and start a game, and the baker walks', as
   await page.waitForTimeout(1500);
   await page.keyboard.up('ArrowRight');
   await page.waitForTimeout(300);
+  // F11 and Alt+Enter are the page's: full screen on and off, never the game's keys.
+  await page.keyboard.press('F11');
+  await page.waitForFunction(() => document.fullscreenElement?.id === 'stage', null, { timeout: 3000 });
+  await page.keyboard.press('Alt+Enter');
+  await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 3000 });
   // Esc leaves through the two closing pictures, a key each.
   await press(page, 'Escape', 'Enter', 'Enter');
   await waitForState(page, 'done', 10000);
@@ -70,6 +75,11 @@ test('real key presses reach the menu and start a game, and the baker walks', as
   const scenes = events.filter((e) => e.ev === 'scene' && e.phase === 'begin').map((e) => e.name);
   assert.deepEqual(scenes, ['intro', 'advertisement', 'menu', 'game', 'closing']);
   assert.ok(events.some((e) => e.ev === 'key' && e.scan === 0x4d), 'no Right arrow taken');
+  const keys = events.filter((e) => e.ev === 'key').map((e) => e.scan);
+  assert.ok(!keys.includes(0x85), 'F11 reached the game');
+  // The game takes Enter twice (the intro's and the menu's); the closing pictures only
+  // wait for a key. An Alt+Enter reaching the game would be a third (a roll thrown).
+  assert.equal(keys.filter((scan) => scan === 0x1c).length, 2);
   const steps = events.filter((e) => e.ev === 'step');
   assert.ok(steps.length > 10);
   const xs = steps.map((e) => e.HeroX);
