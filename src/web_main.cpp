@@ -1,12 +1,13 @@
 // piekarnia in a browser page: the same program as main.cpp on the web host. The
 // page (browser/page.js) passes the command line: the data under --dir, and for a
-// replay --headless --script --seed --trace; it learns the exit status from
-// Module.page.done.
+// replay --headless --script --seed --trace, which the web host runs in virtual
+// time; it learns the exit status from Module.page.done.
 #include <emscripten.h>
 
 #include <cstdio>
 #include <memory>
 
+#include "platform/host/host_error.h"
 #include "platform/host/web_host.h"
 #include "platform/machine.h"
 #include "platform/options.h"
@@ -33,7 +34,13 @@ int Run(int argc, char** argv) {
     return 2;
   }
 
-  std::unique_ptr<host::Host> host = host::MakeWebHost(options);
+  std::unique_ptr<host::Host> host;
+  try {
+    host = host::MakeWebHost(platform::HostSettingsOf(options), options.headless);
+  } catch (const host::HostError& e) {
+    std::fprintf(stderr, "piekarnia: %s\n", e.what());
+    return 1;
+  }
   std::unique_ptr<platform::Machine> machine;
   try {
     machine = std::make_unique<platform::Machine>(options, *host);
@@ -42,11 +49,11 @@ int Run(int argc, char** argv) {
     return 2;
   } catch (const platform::FatalError& e) {
     std::fprintf(stderr, "piekarnia: %s\n", e.what());
-    host->ShowFatal(e.what());
+    host->messages().ShowFatal(e.what());
     return 1;
   }
   return platform::RunToEnd(*machine, *host, [&] {
-    platform::RunWithDataHint(*machine, [&] { game::RunProgram(*machine); });
+    platform::RunWithDataHint(*machine, game::kDataDirectory, [&] { game::RunProgram(*machine); });
   });
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dos/keyboard.h"
 #include "platform/host/web_keymap.h"
 
 namespace host {
@@ -16,29 +17,29 @@ using Kind = InputEvent::Kind;
 struct KeyCase {
   std::string_view code;
   bool shifted;
-  std::optional<dos::KeyCode> want;
+  std::optional<KeyCode> want;
 };
 
 TEST(WebKeymap, MapsTheBrowsersCodesToPcKeys) {
   const KeyCase cases[] = {
-      {"KeyA", false, dos::KeyCode{'a', 0x1E}},
-      {"KeyA", true, dos::KeyCode{'A', 0x1E}},
-      {"KeyM", false, dos::KeyCode{'m', 0x32}},
-      {"Digit1", true, dos::KeyCode{'!', 0x02}},
-      {"Enter", false, dos::KeyCode{13, 0x1C}},
-      {"NumpadEnter", false, dos::KeyCode{13, 0x1C}},
-      {"Escape", false, dos::KeyCode{27, 0x01}},
-      {"Space", false, dos::KeyCode{' ', 0x39}},
-      {"Backspace", false, dos::KeyCode{8, 0x0E}},
-      {"Tab", false, dos::KeyCode{9, 0x0F}},
-      {"Tab", true, dos::KeyCode{0, 0x0F}},
-      {"ArrowUp", false, dos::KeyCode{0, 0x48}},
-      {"ArrowDown", false, dos::KeyCode{0, 0x50}},
-      {"ArrowLeft", false, dos::KeyCode{0, 0x4B}},
-      {"ArrowRight", true, dos::KeyCode{0, 0x4D}},
-      {"Numpad6", false, dos::KeyCode{0, 0x4D}},
-      {"F1", false, dos::KeyCode{0, 0x3B}},
-      {"F12", false, dos::KeyCode{0, 0x86}},
+      {"KeyA", false, KeyCode{'a', 0x1E}},
+      {"KeyA", true, KeyCode{'A', 0x1E}},
+      {"KeyM", false, KeyCode{'m', 0x32}},
+      {"Digit1", true, KeyCode{'!', 0x02}},
+      {"Enter", false, KeyCode{13, 0x1C}},
+      {"NumpadEnter", false, KeyCode{13, 0x1C}},
+      {"Escape", false, KeyCode{27, 0x01}},
+      {"Space", false, KeyCode{' ', 0x39}},
+      {"Backspace", false, KeyCode{8, 0x0E}},
+      {"Tab", false, KeyCode{9, 0x0F}},
+      {"Tab", true, KeyCode{0, 0x0F}},
+      {"ArrowUp", false, KeyCode{0, 0x48}},
+      {"ArrowDown", false, KeyCode{0, 0x50}},
+      {"ArrowLeft", false, KeyCode{0, 0x4B}},
+      {"ArrowRight", true, KeyCode{0, 0x4D}},
+      {"Numpad6", false, KeyCode{0, 0x4D}},
+      {"F1", false, KeyCode{0, 0x3B}},
+      {"F12", false, KeyCode{0, 0x86}},
       {"ShiftLeft", false, std::nullopt},
       {"AltRight", false, std::nullopt},
       {"", false, std::nullopt},
@@ -81,7 +82,7 @@ TEST(WebInput, AKeyGoesDownAndUpOnceAndStopsTheBrowser) {
   EXPECT_TRUE(input.KeyUp(Key("ArrowRight", "ArrowRight"), out).prevent_default);
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[0].kind, Kind::KeyDown);
-  EXPECT_EQ(out[0].key, (dos::KeyCode{0, 0x4D}));
+  EXPECT_EQ(out[0].key, (KeyCode{0, 0x4D}));
   EXPECT_EQ(out[1].kind, Kind::KeyUp);
   EXPECT_EQ(out[1].key.scan, 0x4D);
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/host/cubic_resampler.h"
-#include "platform/host/host.h"
+#include "platform/host/audio_out.h"
 
 namespace host {
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos/timer.h"
 #include "platform/host/frame_pixels.h"
 #include "platform/host/web_audio.h"
 #include "platform/host/web_input.h"
@@ -30,13 +29,13 @@ constexpr double kPresentIntervalMs = 1000.0 / 60 * 0.9;
 // picture then.
 constexpr double kVirtualSliceMs = 25;
 
-class WebHost final : public Host {
+class WebHost final : public CombinedHost {
  public:
-  explicit WebHost(const platform::Options& options)
-      : virtual_time_(options.headless),
-        input_(!options.no_mouse),
-        mouse_(!options.no_mouse),
-        audio_(options.headless || options.no_sound ? 0 : page::AudioRateHz()),
+  WebHost(const HostSettings& settings, bool virtual_time)
+      : virtual_time_(virtual_time),
+        input_(settings.mouse),
+        mouse_(settings.mouse),
+        audio_(virtual_time || !settings.sound ? 0 : page::AudioRateHz()),
         start_ms_(emscripten_get_now()),
         slice_start_ms_(start_ms_) {
     if (!virtual_time_) Listen();
@@ -53,11 +52,11 @@ class WebHost final : public Host {
 
   uint64_t Ticks() override {
     if (virtual_time_) return ticks_;
-    return static_cast<uint64_t>(Seconds() / dos::kSecondsPerTick);
+    return static_cast<uint64_t>(Seconds() / kSecondsPerTick);
   }
 
   double Seconds() override {
-    if (virtual_time_) return static_cast<double>(ticks_) * dos::kSecondsPerTick;
+    if (virtual_time_) return static_cast<double>(ticks_) * kSecondsPerTick;
     return (emscripten_get_now() - start_ms_) / 1000.0;
   }
 
@@ -75,7 +74,7 @@ class WebHost final : public Host {
     audio_.Flush();
     if (!pending_.empty()) return;  // input came in since the last look
     const double now_s = Seconds();
-    const double next_tick_s = (std::floor(now_s / dos::kSecondsPerTick) + 1) * dos::kSecondsPerTick;
+    const double next_tick_s = (std::floor(now_s / kSecondsPerTick) + 1) * kSecondsPerTick;
     double wait_ms = std::ceil((next_tick_s - now_s) * 1000.0);
     if (sounding) wait_ms = std::min(wait_ms, kAudioWakeMs);
     page::Wait(std::max(wait_ms, 1.0));
@@ -246,8 +245,8 @@ class WebHost final : public Host {
 
 }  // namespace
 
-std::unique_ptr<Host> MakeWebHost(const platform::Options& options) {
-  return std::make_unique<WebHost>(options);
+std::unique_ptr<Host> MakeWebHost(const HostSettings& settings, bool virtual_time) {
+  return std::make_unique<WebHost>(settings, virtual_time);
 }
 
 }  // namespace host

@@ -8,10 +8,11 @@
 #include <memory>
 
 #include "platform/host/host.h"
-#include "platform/options.h"
+#include "platform/host/host_settings.h"
 
 namespace host {
 
-std::unique_ptr<Host> MakeWebHost(const platform::Options& options);
+// virtual_time: the headless host's clock (a replay) instead of the real one.
+std::unique_ptr<Host> MakeWebHost(const HostSettings& settings, bool virtual_time);
 
 }  // namespace host

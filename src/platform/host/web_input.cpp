@@ -27,7 +27,7 @@ bool Shifted(const DomKey& key) {
 // would scroll, find or open menus.
 bool BrowserKeepsDefault(std::string_view code) { return code == "F5" || code == "F12"; }
 
-InputEvent KeyEvent(InputEvent::Kind kind, dos::KeyCode key) {
+InputEvent KeyEvent(InputEvent::Kind kind, KeyCode key) {
   InputEvent event;
   event.kind = kind;
   event.key = key;

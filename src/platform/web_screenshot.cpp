@@ -1,6 +1,6 @@
-// The web build's --shot: the page saves its canvas instead (browser/page.js), so the
-// option is refused before the run starts (src/web_main.cpp) and this is never
-// reached; it stands where screenshot.cpp's libpng writer stands natively.
+// The web build's WriteScreenshot, where screenshot.cpp's libpng writer stands
+// natively: the page saves its canvas instead, so src/web_main.cpp refuses --shot
+// before the run starts and this is never reached.
 #include "platform/screenshot.h"
 
 #include "platform/stop.h"
