@@ -145,7 +145,9 @@
           Object.assign(api.audio, e.data);
         }
       };
-      await audioContext.resume();
+      // Without an output device a browser may keep the context suspended and never
+      // settle resume(): the game starts all the same, silently until it runs.
+      await Promise.race([audioContext.resume(), new Promise((resolve) => setTimeout(resolve, 1000))]);
       api.audio.rate = audioContext.sampleRate;
       api.audio.baseLatency = audioContext.baseLatency || 0;
       api.audio.outputLatency = audioContext.outputLatency || 0;
