@@ -15,9 +15,11 @@
 #include "platform/stop.h"
 #include "shell/program.h"
 
+// clang-format off
 EM_JS(void, piekarnia_page_done, (int status), {
   if (Module.page) Module.page.done(status);
 });
+// clang-format on
 
 namespace {
 

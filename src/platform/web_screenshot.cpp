@@ -2,7 +2,6 @@
 // natively: the page saves its canvas instead, so src/web_main.cpp refuses --shot
 // before the run starts and this is never reached.
 #include "platform/screenshot.h"
-
 #include "platform/stop.h"
 
 namespace platform {

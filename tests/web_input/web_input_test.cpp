@@ -54,9 +54,12 @@ TEST(WebKeymap, MapsTheBrowsersCodesToPcKeys) {
 // script names.
 TEST(WebKeymap, AgreesWithTheScriptsKeyNames) {
   const std::pair<std::string_view, std::string_view> pairs[] = {
-      {"Enter", "Enter"}, {"Esc", "Escape"}, {"Space", "Space"}, {"Up", "ArrowUp"},
-      {"Down", "ArrowDown"}, {"Left", "ArrowLeft"}, {"Right", "ArrowRight"},
-      {"Backspace", "Backspace"}, {"Tab", "Tab"}, {"F5", "F5"}, {"7", "Digit7"}, {"q", "KeyQ"},
+      {"Enter", "Enter"},      {"Esc", "Escape"},
+      {"Space", "Space"},      {"Up", "ArrowUp"},
+      {"Down", "ArrowDown"},   {"Left", "ArrowLeft"},
+      {"Right", "ArrowRight"}, {"Backspace", "Backspace"},
+      {"Tab", "Tab"},          {"F5", "F5"},
+      {"7", "Digit7"},         {"q", "KeyQ"},
   };
   for (const auto& [name, code] : pairs) {
     EXPECT_EQ(PcKeyFromDomCode(code, false), dos::KeyFromName(name)) << name;

@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/host/cubic_resampler.h"
 #include "platform/host/audio_out.h"
+#include "platform/host/cubic_resampler.h"
 
 namespace host {
 

@@ -177,7 +177,7 @@ class WebHost final : public CombinedHost {
     key.repeat = e->repeat;
     std::vector<InputEvent> events;
     const KeyVerdict verdict = type == EMSCRIPTEN_EVENT_KEYDOWN ? self.input_.KeyDown(key, events)
-                                                                 : self.input_.KeyUp(key, events);
+                                                                : self.input_.KeyUp(key, events);
     if (verdict.toggle_fullscreen) ToggleFullscreen();
     self.Push(events);
     return verdict.prevent_default;
@@ -237,8 +237,8 @@ class WebHost final : public CombinedHost {
   double last_present_ms_ = -1e9;
   bool pointer_locked_ = false;
   std::vector<InputEvent> pending_;
-  std::vector<uint8_t> rgba_;    // the picture as the page has it (after Show)
-  std::vector<uint32_t> row_;    // one row, converted
+  std::vector<uint8_t> rgba_;  // the picture as the page has it (after Show)
+  std::vector<uint32_t> row_;  // one row, converted
   int width_ = 0, height_ = 0;
   int dirty_first_ = 0, dirty_end_ = 0;  // rows changed since the last Show
 };

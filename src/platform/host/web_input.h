@@ -20,7 +20,7 @@ struct DomKey {
   bool alt = false;
   bool ctrl = false;
   bool meta = false;
-  bool repeat = false;    // the browser's own key repeat
+  bool repeat = false;  // the browser's own key repeat
 };
 
 struct KeyVerdict {

@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+// The JavaScript inside the EM_JS blocks is kept as it is written.
+// clang-format off
+
 // Module.page is set up by browser/page.js before the program starts. Without a page (a
 // run under Node) pictures, sound and the box go nowhere.
 
@@ -58,6 +61,8 @@ EM_JS(void, piekarnia_page_push_audio, (const int16_t* samples, int count), {
 EM_JS(void, piekarnia_page_fatal, (const char* message), {
   if (Module.page) Module.page.fatal(UTF8ToString(message));
 });
+
+// clang-format on
 
 namespace host::page {
 
