@@ -12,7 +12,7 @@ shift $(($# > 2 ? 2 : $#))
 "$root/scripts/install-missing.sh" "$root/scripts/packages.txt" "$root/browser/packages.txt"
 # shellcheck source=scripts/web-env.sh
 source "$root/scripts/web-env.sh"
-PIEKARNIA_BUILD_TARGETS="piekarnia piekarnia-assets" "$root/scripts/setup.sh" "$native"
+"$root/scripts/setup.sh" --target piekarnia --target piekarnia-assets "$native"
 
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)

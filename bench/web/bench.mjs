@@ -32,7 +32,7 @@ const mb = (bytes) => bytes / 1e6;
 function sizes(dir) {
   const out = {};
   for (const name of fs.readdirSync(dir)) {
-    if (!/\.(wasm|js|data|html|css|svg)$/.test(name)) continue;
+    if (!/\.(wasm|js|data|html|css|png)$/.test(name)) continue;
     const raw = fs.readFileSync(path.join(dir, name));
     out[name] = { raw: raw.length, gzip: zlib.gzipSync(raw, { level: 9 }).length };
   }

@@ -16,8 +16,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kSettingsFile = "dane.dan";
-
 bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ','; }
 
 std::string Quoted(std::string_view token) {

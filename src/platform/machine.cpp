@@ -70,7 +70,7 @@ struct Machine::Impl {
         input(h.input()),
         frames(h.frames()),
         audio(h.audio()),
-        files(o.dir),
+        files(o.dir, o.write_dir),
         dma(memory),
         kit(memory, files, trace),
         blaster(BlasterOf(o)),
