@@ -57,7 +57,7 @@
     const ratio = window.devicePixelRatio || 1;
     const availW = Math.max(1, Math.floor(stage.clientWidth * ratio));
     const availH = Math.max(1, Math.floor(stage.clientHeight * ratio));
-    const baseW = frame.width === 320 ? 320 : frame.width;
+    const baseW = frame.width;  // the 4:3 box of the mode: 640x480, 320x240
     const baseH = (baseW * 3) / 4;
     const k = Math.floor(Math.min(availW / baseW, availH / baseH));
     let boxW, boxH;
