@@ -47,6 +47,11 @@ test('the page loads without an error, shows the intro and plays its sound after
   assert.ok(seen.lit > 1000, `only ${seen.lit} lit pixels: no intro on the canvas`);
   assert.equal(seen.audio.state, 'running');
   assert.ok(seen.audio.rate > 0);
+  // The full-screen button, on and off.
+  await page.click('#fullscreen');
+  await page.waitForFunction(() => document.fullscreenElement?.id === 'stage', null, { timeout: 3000 });
+  await page.evaluate(() => document.exitFullscreen());
+  await page.waitForFunction(() => document.fullscreenElement === null, null, { timeout: 3000 });
   assert.deepEqual(errors, []);
   await context.close();
 });

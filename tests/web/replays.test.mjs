@@ -18,6 +18,13 @@ for (const script of scripts) {
     assert.ok(native.trace.length > 0);
     assert.equal(firstDifference(web.trace, native.trace), null);
     assert.equal(web.status, native.status);
+    // The page offers the same trace for download.
+    const offered = await web.page.evaluate(async () => {
+      const link = document.getElementById('trace');
+      return link.hidden ? null : [link.download, await (await fetch(link.href)).text()];
+    });
+    assert.equal(offered?.[0], 'trace.jsonl');
+    assert.ok(offered[1] === web.trace, 'the offered trace is not the run\'s');
     await web.context.close();
   });
 }
