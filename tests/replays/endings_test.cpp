@@ -88,7 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
                "closing done"},
         Ending{"overrun.txt", Start({"game", "overrun", "closing"}), "closing done"},
         Ending{"esc.txt", Start({"game", "closing"}), "closing done"},
-        Ending{"menu_quit.txt", Start({"settings-menu", "instructions"}), "menu quit"}),
+        Ending{"menu_quit.txt", Start({"settings-menu", "instructions"}), "menu quit"},
+        Ending{"settings.txt", Start({"settings-menu", "settings-menu"}), "menu quit"},
+        Ending{"instructions.txt", Start({"instructions", "instructions"}), "menu quit"},
+        Ending{"customer.txt", Start({"game", "oven", "first-visit", "closing"}), "closing done"},
+        Ending{"empty_basket.txt", Start({"settings-menu", "game", "oven", "closing"}),
+               "closing done"},
+        Ending{"cake.txt", Start({"game", "first-visit", "passage-in", "passage-out", "closing"}),
+               "closing done"},
+        Ending{"midnight.txt", Start({"game", "oven", "closing"}), "closing done"}),
     [](const testing::TestParamInfo<Ending>& info) {
       std::string name = info.param.script;
       name = name.substr(0, name.find('.'));

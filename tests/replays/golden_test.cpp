@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,31 +23,6 @@ namespace fs = std::filesystem;
 bool Updating() {
   const char* update = std::getenv("PIEKARNIA_UPDATE_GOLDEN");
   return update && std::string(update) == "1";
-}
-
-// What a script's header asks for: "# options: ..." lines (more options for the run)
-// and "# shots: T T ..." lines (the ticks of the screenshots to compare).
-struct Header {
-  std::vector<std::string> options;
-  std::vector<int64_t> shots;
-};
-
-Header ReadHeader(const std::string& script) {
-  Header header;
-  std::ifstream in(fs::path(PIEKARNIA_SCRIPTS_DIR) / script);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream words(line);
-    std::string hash, kind;
-    words >> hash >> kind;
-    if (hash != "#") continue;
-    if (kind == "options:") {
-      for (std::string w; words >> w;) header.options.push_back(w);
-    } else if (kind == "shots:") {
-      for (int64_t t = 0; words >> t;) header.shots.push_back(t);
-    }
-  }
-  return header;
 }
 
 std::vector<std::string> Scripts() {
@@ -73,10 +47,9 @@ std::string ShotDigest(const fs::path& file) {
 }
 
 Expectation RunScript(const std::string& script) {
-  const Header header = ReadHeader(script);
+  const ScriptHeader header = ReadScriptHeader(script);
   RunDir dir;
-  std::vector<std::string> options = header.options;
-  options.insert(options.end(), {"--trace-state", "--wav", (dir.path() / "run.wav").string()});
+  std::vector<std::string> options = {"--trace-state", "--wav", (dir.path() / "run.wav").string()};
   for (const int64_t tick : header.shots) {
     options.insert(options.end(), {"--shot", std::to_string(tick) + ":" + std::to_string(tick) + ".png"});
   }
@@ -101,14 +74,18 @@ TEST_P(GoldenTest, GivesItsStoredTraceSoundAndPictures) {
   const bool known = fs::exists(file);
 
   if (Updating()) {
+    // What changed goes into a note for ./test to list after the run.
+    const fs::path note_file = fs::path(PIEKARNIA_GOLDEN_CHANGES) / (Stem(script) + ".txt");
     const std::string text = WriteExpectation(actual, "scripts/" + script);
-    if (known && text == stored) return;
+    if (known && text == stored) {
+      fs::remove(note_file);
+      return;
+    }
     std::ofstream(file, std::ios::binary) << text;
-    // What changed, for ./test to list after the run.
     std::vector<std::string> changes = {"new expectation"};
     if (known) changes = Differences(ReadExpectation(stored), actual);
-    fs::create_directories(PIEKARNIA_GOLDEN_CHANGES);
-    std::ofstream note(fs::path(PIEKARNIA_GOLDEN_CHANGES) / (Stem(script) + ".txt"));
+    fs::create_directories(note_file.parent_path());
+    std::ofstream note(note_file);
     note << "golden/" << file.filename().string() << " rewritten:\n";
     for (const auto& change : changes) note << "  " << change << '\n';
     std::cout << "rewrote " << file << '\n';

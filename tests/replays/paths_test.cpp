@@ -306,5 +306,158 @@ TEST(MenuQuit, SettingsInstructionsAndQuit) {
   EXPECT_EQ(replay.events.back().tick, SceneTick(replay.events, "menu", "end"));
 }
 
+TEST(Settings, EverySettingBothWaysAndTheVolumeWrapAreSaved) {
+  RunDir dir;
+  const Replay replay = Play(dir, "settings.txt");
+  const auto saved = Only(replay.events, "settings");
+  ASSERT_EQ(saved.size(), 3u);
+  EXPECT_EQ(trace_test::Arr(saved[0].json, "values"), (std::vector<double>{0, 0, 0, 10}));
+  // Music off, sound off, volume 0 up to 5, wrapped to -5, one more step.
+  EXPECT_EQ(trace_test::Arr(saved[1].json, "values"), (std::vector<double>{20, -4, 1, -78}));
+  EXPECT_EQ(trace_test::Arr(saved[2].json, "values"), (std::vector<double>{0, 0, 0, 10}));
+  EXPECT_EQ(dir.Read("dane.dan"), "0\r\n0\r\n0\r\n10\r\n");
+  // The menu clicks only while music is off and sound effects on: the Up at tick 50
+  // and the Enter that switches sound effects off at 60.
+  const auto huk = Only(replay.events, "clip", "dane/huk.wav");
+  const auto stuk = Only(replay.events, "clip", "dane/stuk.wav");
+  ASSERT_EQ(huk.size(), 1u);
+  ASSERT_EQ(stuk.size(), 1u);
+  EXPECT_EQ(huk[0].tick, 50);
+  EXPECT_EQ(stuk[0].tick, 60);
+  // No menu music while it is off (ticks 40 to 200).
+  for (const auto& clip : Only(replay.events, "clip")) {
+    if (clip.Str("name").starts_with("dane/muz")) {
+      EXPECT_TRUE(clip.tick < 40 || clip.tick >= 200) << clip.json;
+    }
+  }
+}
+
+TEST(Instructions, EnterReopensThemAnotherKeyClosesThem) {
+  RunDir dir;
+  const Replay replay = Play(dir, "instructions.txt");
+  EXPECT_EQ(SceneTick(replay.events, "instructions", "begin", 0), 40);
+  EXPECT_EQ(SceneTick(replay.events, "instructions", "end", 0), 50);
+  EXPECT_EQ(SceneTick(replay.events, "instructions", "begin", 1), 50);
+  EXPECT_EQ(SceneTick(replay.events, "instructions", "end", 1), 60);
+  EXPECT_EQ(SceneTick(replay.events, "instructions", "begin", 2), -1);
+  EXPECT_EQ(Pictures(Inside(replay.events, "instructions", 1)),
+            (std::vector<std::string>{"ins.pcx", "pocz.pcx"}));
+}
+
+TEST(Customer, AfterTheStoryTheNextCustomerOnlyComesToTheWindow) {
+  RunDir dir;
+  const Replay replay = Play(dir, "customer.txt", {"--trace-state"});
+  const auto& events = replay.events;
+  const int64_t story_end = SceneTick(events, "first-visit", "end");
+  ASSERT_GT(story_end, 0);
+  std::vector<const Event*> later;
+  for (const auto& e : events) {
+    if (e.tick > story_end) later.push_back(&e);
+  }
+  std::vector<std::string> shown;
+  std::vector<std::string> heard;
+  float last_clock = 0;
+  for (const Event* e : later) {
+    if (e->ev == "pcx" && e->Str("name").starts_with("dane/klijet")) shown.push_back(e->Str("name"));
+    if (e->ev == "clip" && !e->Str("name").starts_with("dane/muz")) heard.push_back(e->Str("name"));
+    if (e->ev == "step") {
+      EXPECT_EQ(e->Num("PassageOpen"), 1);
+      last_clock = static_cast<float>(e->Num("CustomerClock"));
+    }
+  }
+  // Each picture on both pages in turn: clock 25-26, 30-31, 35-36, 40-41, 46-47.
+  EXPECT_EQ(shown, (std::vector<std::string>{"dane/klijet.pcx", "dane/klijet.pcx", "dane/klijet2.pcx",
+                                             "dane/klijet2.pcx", "dane/klijet3.pcx", "dane/klijet3.pcx",
+                                             "dane/klijet.pcx", "dane/klijet.pcx", "dane/klijet1.pcx",
+                                             "dane/klijet1.pcx"}));
+  const auto heard_once = [&](const char* name) {
+    return std::count(heard.begin(), heard.end(), name) == 1;
+  };
+  EXPECT_TRUE(heard_once("dane/kszyk1.wav"));
+  EXPECT_TRUE(heard_once("dane/puk.wav"));
+  EXPECT_EQ(SceneTick(events, "first-visit", "begin", 1), -1);
+  EXPECT_LT(last_clock, -400);  // the clock started again from -500
+}
+
+TEST(EmptyBasket, SixRollsEmptyTheBasketAndColour255PulsesUntilTheOven) {
+  RunDir dir;
+  const Replay replay = Play(dir, "empty_basket.txt", {"--trace-state"});
+  const auto& events = replay.events;
+  EXPECT_EQ(Count(events, "pcx", "dane/BULKI.pcx"), 2);  // on both pages
+  EXPECT_EQ(Count(events, "clip", "dane/bulki.wav"), 1);
+  const int64_t oven = SceneTick(events, "oven", "begin");
+  ASSERT_GT(oven, 0);
+  std::vector<double> pulse;
+  std::vector<double> after_oven;
+  for (const auto& e : Only(events, "step")) {
+    if (e.tick < oven && e.Num("RollsUsed") > 119) pulse.push_back(e.Num("HighlightLevel"));
+    if (e.tick > oven) {
+      EXPECT_EQ(e.Num("RollsUsed"), 0);
+      after_oven.push_back(e.Num("HighlightLevel"));
+    }
+  }
+  // The first step after the oven redraws the strip, which sets the level to 4; the
+  // pulse does not go on.
+  ASSERT_GT(after_oven.size(), 2u);
+  for (size_t i = 1; i < after_oven.size(); ++i) EXPECT_EQ(after_oven[i], 4) << "step " << i;
+  // Ten steps a period, between 4 and 54 in steps of 10, from the sixth throw on.
+  ASSERT_GT(pulse.size(), 20u);
+  for (size_t i = 1; i < pulse.size(); ++i) {
+    EXPECT_EQ(std::abs(pulse[i] - pulse[i - 1]), 10) << "step " << i;
+    EXPECT_GE(pulse[i], 4);
+    EXPECT_LE(pulse[i], 54);
+  }
+}
+
+TEST(Cake, SpaceAtTheOvenWithTheCakeBakesNothing) {
+  RunDir dir;
+  const Replay replay = Play(dir, "cake.txt", {"--trace-state"});
+  const auto& events = replay.events;
+  const int64_t back = SceneTick(events, "passage-out", "end");
+  ASSERT_GT(back, 0);
+  EXPECT_EQ(SceneTick(events, "oven", "begin"), -1);
+  bool requested = false;
+  for (const auto& e : Only(events, "step")) {
+    if (e.tick < back) continue;
+    EXPECT_EQ(e.Num("CurrentRoom"), 0);
+    EXPECT_EQ(e.Num("HeldItem"), 10);
+    EXPECT_EQ(e.Num("RollsUsed"), 22);
+    EXPECT_EQ(e.Num("ReturnEvent"), 0);  // no first-return pictures with the cake
+    requested = requested || e.Num("BakeRequest") == 1;
+  }
+  EXPECT_TRUE(requested);
+  EXPECT_EQ(Count(events, "load", "dane/tort5.obr"), 1);  // the cake on the top wall
+}
+
+TEST(Midnight, StepsMusicAndTheOvenGoOnWhenTheTimerStartsAgain) {
+  RunDir dir;
+  const Replay replay = Play(dir, "midnight.txt", {"--trace-state"});
+  const auto& events = replay.events;
+  const int64_t oven_begin = SceneTick(events, "oven", "begin");
+  const int64_t oven_end = SceneTick(events, "oven", "end");
+  ASSERT_GT(oven_begin, 0);
+  int64_t previous = -1;
+  int64_t midnight = -1;
+  double last_timer = 0;
+  for (const auto& e : Only(events, "step")) {
+    if (e.Num("StepTimer") < last_timer) midnight = e.tick;
+    last_timer = e.Num("StepTimer");
+    // A step every second tick, but while the oven sequence blocks the loop.
+    if (previous >= 0 && previous != oven_begin) {
+      EXPECT_EQ(e.tick - previous, 2) << e.tick;
+    }
+    previous = e.tick;
+  }
+  EXPECT_EQ(midnight, oven_end);  // the timer passed midnight during the sequence
+  EXPECT_EQ(Count(Inside(events, "oven"), "clip", "dane/din.wav"), 4);
+  EXPECT_EQ(Pictures(Inside(events, "oven")).size(), 15u);
+  int music_after = 0;
+  for (const auto& clip : Only(events, "clip")) {
+    music_after += clip.tick > oven_end && clip.Str("name").starts_with("dane/muz");
+  }
+  EXPECT_GE(music_after, 3);
+  EXPECT_GT(previous, 440);  // steps until Esc at tick 450
+}
+
 }  // namespace
 }  // namespace replay_test

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 extern char** environ;
@@ -37,6 +38,24 @@ RunDir::~RunDir() {
   std::filesystem::remove_all(dir_, ignored);
 }
 
+ScriptHeader ReadScriptHeader(std::string_view script) {
+  ScriptHeader header;
+  std::ifstream in(std::filesystem::path(PIEKARNIA_SCRIPTS_DIR) / script);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string hash, kind;
+    words >> hash >> kind;
+    if (hash != "#") continue;
+    if (kind == "options:") {
+      for (std::string w; words >> w;) header.options.push_back(w);
+    } else if (kind == "shots:") {
+      for (int64_t t = 0; words >> t;) header.shots.push_back(t);
+    }
+  }
+  return header;
+}
+
 Replay Play(const RunDir& dir, std::string_view script, std::vector<std::string> extra) {
   const std::filesystem::path trace = dir.path() / "trace.jsonl";
   std::filesystem::remove(trace);
@@ -46,6 +65,8 @@ Replay Play(const RunDir& dir, std::string_view script, std::vector<std::string>
       "--seed",         "1",
       "--script",       (std::filesystem::path(PIEKARNIA_SCRIPTS_DIR) / script).string(),
       "--trace",        trace.string()};
+  const ScriptHeader header = ReadScriptHeader(script);
+  args.insert(args.end(), header.options.begin(), header.options.end());
   for (auto& a : extra) {
     // Screenshot names are relative to the run directory.
     if (a.find(':') != std::string::npos && a.ends_with(".png")) {

@@ -43,8 +43,17 @@ class RunDir {
   std::filesystem::path dir_;
 };
 
-// Plays tests/replays/scripts/SCRIPT with seed 1 and a trace; extra options are
-// appended (relative file names land in the run directory).
+// What a script's header lines ask for: "# options: ..." (options the script is
+// played with, such as --start-time) and "# shots: T T ..." (the ticks of the
+// screenshots its expectation holds).
+struct ScriptHeader {
+  std::vector<std::string> options;
+  std::vector<int64_t> shots;
+};
+ScriptHeader ReadScriptHeader(std::string_view script);
+
+// Plays tests/replays/scripts/SCRIPT with seed 1, the options of its header and a
+// trace; extra options are appended (relative file names land in the run directory).
 Replay Play(const RunDir& dir, std::string_view script, std::vector<std::string> extra = {});
 
 // The events of one kind, optionally with a given "name"; the tick of the scene's nth
