@@ -459,5 +459,45 @@ TEST(Midnight, StepsMusicAndTheOvenGoOnWhenTheTimerStartsAgain) {
   EXPECT_GT(previous, 440);  // steps until Esc at tick 450
 }
 
+TEST(Volume, TheMenuPlaysAtTheLevelZeroVolumeWhateverTheSetting) {
+  // volume.txt starts at level 5 and reaches the menu at tick 30, instructions.txt
+  // at level 0 and at tick 20; both menus start "dane/muz8.wav" at once.
+  RunDir loud, plain;
+  Play(loud, "volume.txt", {"--wav", (loud.path() / "run.wav").string()});
+  Play(plain, "instructions.txt", {"--wav", (plain.path() / "run.wav").string()});
+  const std::string loud_wav = loud.Read("run.wav");
+  const std::string plain_wav = plain.Read("run.wav");
+  const double intro_ratio = Loudness(loud_wav, 2, 5) / Loudness(plain_wav, 2, 5);
+  const double menu_ratio = Loudness(loud_wav, 32, 50) / Loudness(plain_wav, 22, 40);
+  EXPECT_GT(intro_ratio, 1.5) << "the intro plays at the saved volume";
+  EXPECT_NEAR(menu_ratio, 1.0, 0.05) << "the menu plays at the level-0 volume";
+}
+
+TEST(Stun, AMouseStunnedAloneWakesAfter61StepsAndGoesBackIn) {
+  RunDir dir;
+  const Replay replay = Play(dir, "stun.txt", {"--trace-state"});
+  const auto steps = Only(replay.events, "step");
+  int stunned = 0;
+  int64_t woke = -1;
+  for (const auto& e : steps) {
+    if (e.Num("FrontMouseStunned") == 1) {
+      ++stunned;
+    } else if (stunned > 0 && woke < 0) {
+      woke = e.tick;
+    }
+    EXPECT_EQ(e.Num("BackMouseStunned"), 0);
+    EXPECT_EQ(e.Num("StoreroomKey"), 0);
+  }
+  EXPECT_EQ(stunned, 61);
+  ASSERT_GT(woke, 0);
+  // Back into its hole from its going-back phase, then hidden.
+  std::vector<std::string> after;
+  for (const auto& e : Only(replay.events, "pcx")) {
+    if (e.tick >= woke && e.Str("name").starts_with("dane/mycz")) after.push_back(e.Str("name"));
+  }
+  EXPECT_EQ(after, (std::vector<std::string>{"dane/mycz3.pcx", "dane/mycz2.pcx", "dane/mycz1.pcx",
+                                             "dane/mycz.pcx", "dane/mycz.pcx"}));
+}
+
 }  // namespace
 }  // namespace replay_test

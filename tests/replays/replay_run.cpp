@@ -33,6 +33,11 @@ RunDir::RunDir() {
 
 std::string RunDir::Read(std::string_view name) const { return trace_test::ReadFile(dir_ / name); }
 
+void RunDir::WriteSettings(const std::vector<std::string>& values) const {
+  std::ofstream out(dir_ / "dane.dan", std::ios::binary);
+  for (const auto& v : values) out << v << "\r\n";
+}
+
 RunDir::~RunDir() {
   std::error_code ignored;
   std::filesystem::remove_all(dir_, ignored);
@@ -49,6 +54,8 @@ ScriptHeader ReadScriptHeader(std::string_view script) {
     if (hash != "#") continue;
     if (kind == "options:") {
       for (std::string w; words >> w;) header.options.push_back(w);
+    } else if (kind == "dane.dan:") {
+      for (std::string w; words >> w;) header.settings.push_back(w);
     } else if (kind == "shots:") {
       for (int64_t t = 0; words >> t;) header.shots.push_back(t);
     }
@@ -67,6 +74,7 @@ Replay Play(const RunDir& dir, std::string_view script, std::vector<std::string>
       "--trace",        trace.string()};
   const ScriptHeader header = ReadScriptHeader(script);
   args.insert(args.end(), header.options.begin(), header.options.end());
+  if (!header.settings.empty()) dir.WriteSettings(header.settings);
   for (auto& a : extra) {
     // Screenshot names are relative to the run directory.
     if (a.find(':') != std::string::npos && a.ends_with(".png")) {

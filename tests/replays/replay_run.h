@@ -38,22 +38,27 @@ class RunDir {
   RunDir& operator=(const RunDir&) = delete;
   const std::filesystem::path& path() const { return dir_; }
   std::string Read(std::string_view name) const;
+  // Replaces dane.dan (four numbers, one per line).
+  void WriteSettings(const std::vector<std::string>& values) const;
 
  private:
   std::filesystem::path dir_;
 };
 
 // What a script's header lines ask for: "# options: ..." (options the script is
-// played with, such as --start-time) and "# shots: T T ..." (the ticks of the
-// screenshots its expectation holds).
+// played with, such as --start-time), "# dane.dan: A B C D" (the settings it starts
+// with instead of the defaults) and "# shots: T T ..." (the ticks of the screenshots
+// its expectation holds).
 struct ScriptHeader {
   std::vector<std::string> options;
+  std::vector<std::string> settings;
   std::vector<int64_t> shots;
 };
 ScriptHeader ReadScriptHeader(std::string_view script);
 
-// Plays tests/replays/scripts/SCRIPT with seed 1, the options of its header and a
-// trace; extra options are appended (relative file names land in the run directory).
+// Plays tests/replays/scripts/SCRIPT with seed 1, the options and settings of its
+// header and a trace; extra options are appended (relative file names land in the
+// run directory).
 Replay Play(const RunDir& dir, std::string_view script, std::vector<std::string> extra = {});
 
 // The events of one kind, optionally with a given "name"; the tick of the scene's nth
