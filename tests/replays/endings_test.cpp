@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"menu_quit.txt", Start({"settings-menu", "instructions"}), "menu quit"},
         Ending{"settings.txt", Start({"settings-menu", "settings-menu"}), "menu quit"},
         Ending{"instructions.txt", Start({"instructions", "instructions"}), "menu quit"},
-        Ending{"customer.txt", Start({"game", "oven", "first-visit", "closing"}), "closing done"},
+        Ending{"customer.txt", Start({"game", "oven", "first-visit", "oven", "closing"}), "closing done"},
         Ending{"empty_basket.txt", Start({"settings-menu", "game", "oven", "closing"}),
                "closing done"},
         Ending{"cake.txt", Start({"game", "first-visit", "passage-in", "passage-out", "closing"}),

@@ -377,6 +377,26 @@ TEST(Customer, AfterTheStoryTheNextCustomerOnlyComesToTheWindow) {
   EXPECT_TRUE(heard_once("dane/puk.wav"));
   EXPECT_EQ(SceneTick(events, "first-visit", "begin", 1), -1);
   EXPECT_LT(last_clock, -400);  // the clock started again from -500
+
+  // The music's turn due at clock 6..19 loads its clip but starts none. A step line
+  // holds the state its passes saw: music turned and clips started since the step
+  // before happened at its clock.
+  const Event* before = nullptr;
+  std::vector<int64_t> music_since;
+  bool turned_late = false;
+  for (const auto& e : events) {
+    if (e.ev == "clip" && e.Str("name").starts_with("dane/muz")) music_since.push_back(e.tick);
+    if (e.ev != "step") continue;
+    const double clock = e.Num("CustomerClock");
+    const bool late = clock >= 6 && clock <= 19;
+    if (late && before && e.Num("MusicTurn") != before->Num("MusicTurn")) turned_late = true;
+    for (const int64_t tick : music_since) {
+      EXPECT_FALSE(late) << "a music clip started at tick " << tick << ", clock " << clock;
+    }
+    music_since.clear();
+    before = &e;
+  }
+  EXPECT_TRUE(turned_late);
 }
 
 TEST(EmptyBasket, SixRollsEmptyTheBasketAndColour255PulsesUntilTheOven) {
