@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"midnight.txt", Start({"game", "oven", "closing"}), "closing done"},
         Ending{"stun.txt", Start({"game", "oven", "first-visit", "passage-in", "closing"}),
                "closing done"},
-        Ending{"volume.txt", Start({"game", "closing"}), "closing done"}),
+        Ending{"volume.txt", Start({"game", "closing"}), "closing done"},
+        Ending{"broom.txt", Start({"game", "closing"}), "closing done"}),
     [](const testing::TestParamInfo<Ending>& info) {
       std::string name = info.param.script;
       name = name.substr(0, name.find('.'));

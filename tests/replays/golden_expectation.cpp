@@ -150,15 +150,17 @@ std::vector<std::string> Differences(const Expectation& expected, const Expectat
   if (expected.wav_digest != actual.wav_digest || expected.wav_bytes != actual.wav_bytes) {
     out.push_back(WavMessage(expected, actual));
   }
+  std::vector<TraceLine> lines;  // read only when a screenshot differs
   for (const Shot& want : expected.shots) {
     std::string got;
     for (const Shot& shot : actual.shots) {
       if (shot.tick == want.tick) got = shot.digest;
     }
     if (got != want.digest) {
+      if (lines.empty()) lines = ExpandTrace(actual.trace);
       out.push_back("the screenshot after tick " + std::to_string(want.tick) + " differs: expected " +
                     (want.digest.empty() ? "none" : want.digest) + ", got " +
-                    (got.empty() ? "none" : got));
+                    (got.empty() ? "none" : got) + "; scene: " + SceneAtTick(lines, want.tick));
     }
   }
   for (const Shot& shot : actual.shots) {

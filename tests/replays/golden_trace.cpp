@@ -132,6 +132,12 @@ std::string SceneAt(const std::vector<TraceLine>& lines, size_t index) {
 
 }  // namespace
 
+std::string SceneAtTick(const std::vector<TraceLine>& lines, int64_t tick) {
+  size_t end = 0;
+  while (end < lines.size() && lines[end].tick <= tick) ++end;
+  return SceneAt(lines, end);
+}
+
 std::vector<TraceLine> ReadJsonTrace(const std::string& jsonl) {
   std::vector<TraceLine> out;
   std::istringstream in(jsonl);

@@ -41,6 +41,10 @@ struct TraceDifference {
   std::string scene;
 };
 
+// The scene open at the end of a tick (the innermost), else the one that ended last,
+// as in TraceDifference.
+std::string SceneAtTick(const std::vector<TraceLine>& lines, int64_t tick);
+
 std::optional<TraceDifference> FirstDifference(const std::vector<TraceLine>& expected,
                                                const std::vector<TraceLine>& actual);
 std::string Describe(const TraceDifference& difference);

@@ -114,7 +114,9 @@ TEST(Expectation, IsReadBackAsWrittenAndNamesWhatDiffers) {
             "scene: oven (begun at tick 24)");
   EXPECT_EQ(messages[1],
             "the WAV differs from second 2 on (about tick 36): expected 264644 bytes, got 264644");
-  EXPECT_EQ(messages[2], "the screenshot after tick 900 differs: expected none, got 640x480 00");
+  EXPECT_EQ(messages[2],
+            "the screenshot after tick 900 differs: expected none, got 640x480 00; scene: oven "
+            "(begun at tick 24)");
 }
 
 }  // namespace
