@@ -59,6 +59,52 @@ std::string WavMessage(const Expectation& expected, const Expectation& actual) {
   return out.str();
 }
 
+// A file's bytes on one line: printable ASCII as it is, \\ and \" escaped, CR and
+// LF as \r and \n, anything else as \xNN.
+std::string Quote(const std::string& bytes) {
+  std::string out = "\"";
+  for (const char c : bytes) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '\\' || c == '"') {
+      out += '\\';
+      out += c;
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (u < 32 || u > 126) {
+      char buf[5];
+      std::snprintf(buf, sizeof buf, "\\x%02x", u);
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string Unquote(std::string_view text) {
+  std::string out;
+  for (size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] != '\\' || i + 2 >= text.size()) {
+      out += text[i];
+      continue;
+    }
+    const char e = text[++i];
+    if (e == 'r') {
+      out += '\r';
+    } else if (e == 'n') {
+      out += '\n';
+    } else if (e == 'x' && i + 2 < text.size()) {
+      out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    } else {
+      out += e;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string Digest(std::string_view bytes) {
@@ -67,7 +113,8 @@ std::string Digest(std::string_view bytes) {
   return buf;
 }
 
-Expectation Observe(const std::string& trace_jsonl, const std::string& wav, std::vector<Shot> shots) {
+Expectation Observe(const std::string& trace_jsonl, const std::string& wav, std::vector<Shot> shots,
+                    std::string settings) {
   Expectation e;
   e.trace_lines = CountLines(trace_jsonl);
   e.trace_digest = Digest(trace_jsonl);
@@ -77,6 +124,7 @@ Expectation Observe(const std::string& trace_jsonl, const std::string& wav, std:
     e.wav_seconds.push_back(ShortDigest(std::string_view(wav).substr(at, kWavSecondBytes)));
   }
   e.shots = std::move(shots);
+  e.settings = std::move(settings);
   e.trace = CompactTrace(ReadJsonTrace(trace_jsonl));
   return e;
 }
@@ -97,6 +145,7 @@ std::string WriteExpectation(const Expectation& e, std::string_view script) {
   for (const Shot& shot : e.shots) {
     out << "shot " << shot.tick << ' ' << (shot.digest.empty() ? "none" : shot.digest) << '\n';
   }
+  out << "dane.dan " << Quote(e.settings) << '\n';
   out << "# The trace: TICK EV key=value ...; a step lists the fields that changed since the\n"
       << "# step before.\n";
   out << e.trace;
@@ -134,10 +183,14 @@ Expectation ReadExpectation(const std::string& text) {
         shot.digest = size + " " + hash;
       }
       e.shots.push_back(shot);
+    } else if (kind == "dane.dan") {
+      e.settings = Unquote(std::string_view(line).substr(kind.size() + 1));
     } else {
-      throw std::runtime_error("expected trace, wav, wav-seconds or shot: " + line);
+      throw std::runtime_error("expected trace, wav, wav-seconds, shot or dane.dan: " + line);
     }
-    if (kind != "wav-seconds" && words.fail()) throw std::runtime_error("cannot read: " + line);
+    if (kind != "wav-seconds" && kind != "dane.dan" && words.fail()) {
+      throw std::runtime_error("cannot read: " + line);
+    }
   }
   return e;
 }
@@ -149,6 +202,10 @@ std::vector<std::string> Differences(const Expectation& expected, const Expectat
   }
   if (expected.wav_digest != actual.wav_digest || expected.wav_bytes != actual.wav_bytes) {
     out.push_back(WavMessage(expected, actual));
+  }
+  if (expected.settings != actual.settings) {
+    out.push_back("dane.dan after the run differs: expected " + Quote(expected.settings) +
+                  ", got " + Quote(actual.settings));
   }
   std::vector<TraceLine> lines;  // read only when a screenshot differs
   for (const Shot& want : expected.shots) {

@@ -1,7 +1,8 @@
 // What one replay is expected to give, as stored in tests/replays/golden/: digests of
 // its trace (with --trace-state) and of its --wav output, the WAV's digest second by
-// second, the digests of its screenshots, and the trace itself in the compact form
-// (golden_trace.h), so that a difference is shown with its old and new value.
+// second, the digests of its screenshots, the settings file it leaves, and the trace
+// itself in the compact form (golden_trace.h), so that a difference is shown with its
+// old and new value.
 #pragma once
 
 #include <cstdint>
@@ -24,15 +25,18 @@ struct Expectation {
   std::string wav_digest;
   std::vector<std::string> wav_seconds;  // one digest per second of samples
   std::vector<Shot> shots;
-  std::string trace;  // the compact form
+  std::string settings;  // the bytes of dane.dan after the run
+  std::string trace;     // the compact form
 };
 
 // FNV-1a, 64 bits, as 16 hex digits.
 std::string Digest(std::string_view bytes);
 
 // The expectation of what a run gave: its trace's JSON Lines, its WAV file (44-byte
-// header, 44100 Hz mono 16-bit samples) and the digests of its screenshots.
-Expectation Observe(const std::string& trace_jsonl, const std::string& wav, std::vector<Shot> shots);
+// header, 44100 Hz mono 16-bit samples), the digests of its screenshots and the
+// settings file it left.
+Expectation Observe(const std::string& trace_jsonl, const std::string& wav, std::vector<Shot> shots,
+                    std::string settings);
 
 // The stored text and back. Read throws std::runtime_error on a line it cannot read.
 std::string WriteExpectation(const Expectation& expectation, std::string_view script);

@@ -58,7 +58,7 @@ Expectation RunScript(const std::string& script) {
   for (const int64_t tick : header.shots) {
     shots.push_back({tick, ShotDigest(dir.path() / (std::to_string(tick) + ".png"))});
   }
-  return Observe(replay.trace, dir.Read("run.wav"), std::move(shots));
+  return Observe(replay.trace, dir.Read("run.wav"), std::move(shots), dir.Read("dane.dan"));
 }
 
 std::string Stem(const std::string& script) { return fs::path(script).stem().string(); }

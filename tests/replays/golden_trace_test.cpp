@@ -98,23 +98,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Expectation, IsReadBackAsWrittenAndNamesWhatDiffers) {
   std::string wav(44 + 3 * 2 * 44100, '\0');
-  const Expectation before = Observe(kTrace, wav, {{400, "640x480 0123456789abcdef"}, {900, ""}});
+  const Expectation before =
+      Observe(kTrace, wav, {{400, "640x480 0123456789abcdef"}, {900, ""}}, "0\r\n-4\r\n\"\\\x01");
   const Expectation read = ReadExpectation(WriteExpectation(before, "scripts/x.txt"));
   EXPECT_TRUE(Differences(before, read).empty());
   EXPECT_EQ(read.wav_seconds.size(), 3u);
   EXPECT_EQ(read.shots.size(), 2u);
+  EXPECT_EQ(read.settings, before.settings);
 
   wav[44 + 2 * 2 * 44100 + 10] = 1;  // in the third second
   const Expectation after = Observe(Replace(kTrace, "\"HeroX\":-90", "\"HeroX\":-80"), wav,
-                                    {{400, "640x480 0123456789abcdef"}, {900, "640x480 00"}});
+                                    {{400, "640x480 0123456789abcdef"}, {900, "640x480 00"}},
+                                    "0\n-4\n");
   const auto messages = Differences(read, after);
-  ASSERT_EQ(messages.size(), 3u);
+  ASSERT_EQ(messages.size(), 4u);
   EXPECT_EQ(messages[0],
             "the trace differs first at line 8, tick 26, step 3, HeroX: expected -90, got -80; "
             "scene: oven (begun at tick 24)");
   EXPECT_EQ(messages[1],
             "the WAV differs from second 2 on (about tick 36): expected 264644 bytes, got 264644");
-  EXPECT_EQ(messages[2],
+  EXPECT_EQ(messages[2], "dane.dan after the run differs: expected \"0\\r\\n-4\\r\\n\\\"\\\\\\x01\", "
+                         "got \"0\\n-4\\n\"");
+  EXPECT_EQ(messages[3],
             "the screenshot after tick 900 differs: expected none, got 640x480 00; scene: oven "
             "(begun at tick 24)");
 }

@@ -316,13 +316,15 @@ TEST(Settings, EverySettingBothWaysAndTheVolumeWrapAreSaved) {
   EXPECT_EQ(trace_test::Arr(saved[1].json, "values"), (std::vector<double>{20, -4, 1, -78}));
   EXPECT_EQ(trace_test::Arr(saved[2].json, "values"), (std::vector<double>{0, 0, 0, 10}));
   EXPECT_EQ(dir.Read("dane.dan"), "0\r\n0\r\n0\r\n10\r\n");
-  // The menu clicks only while music is off and sound effects on: the Up at tick 50
-  // and the Enter that switches sound effects off at 60.
+  // The menu clicks only while music is off and sound effects on: the two Ups at
+  // ticks 50 and 55 (the second on the top item, where the cursor stays) and the
+  // Enter that switches sound effects off at 60.
   const auto huk = Only(replay.events, "clip", "dane/huk.wav");
   const auto stuk = Only(replay.events, "clip", "dane/stuk.wav");
-  ASSERT_EQ(huk.size(), 1u);
+  ASSERT_EQ(huk.size(), 2u);
   ASSERT_EQ(stuk.size(), 1u);
   EXPECT_EQ(huk[0].tick, 50);
+  EXPECT_EQ(huk[1].tick, 55);
   EXPECT_EQ(stuk[0].tick, 60);
   // No menu music while it is off (ticks 40 to 200).
   for (const auto& clip : Only(replay.events, "clip")) {
@@ -477,6 +479,11 @@ TEST(Midnight, StepsMusicAndTheOvenGoOnWhenTheTimerStartsAgain) {
   }
   EXPECT_GE(music_after, 3);
   EXPECT_GT(previous, 440);  // steps until Esc at tick 450
+  // Against the right wall the second throw uses a roll but launches none.
+  const auto& last = Only(events, "step").back();
+  EXPECT_EQ(last.Num("HeroX"), 85);
+  EXPECT_EQ(last.Num("RollsUsed"), 22);
+  EXPECT_EQ(last.Num("RollFlight"), 0);
 }
 
 TEST(Volume, TheMenuPlaysAtTheLevelZeroVolumeWhateverTheSetting) {
