@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/machine.h"
-#include "test_host.h"
+#include "run_dir.h"
+#include "scripted_host.h"
 
 namespace platform_test {
 namespace {
@@ -78,14 +79,15 @@ class MachineKeysTest : public testing::Test {
  protected:
   MachineKeysTest() {
     options_.headless = true;
-    options_.dir = FreshDir("keys");
+    options_.dir = run_.path();
     options_.trace = options_.dir / "trace.jsonl";
   }
   platform::Machine& Start() {
     machine_ = std::make_unique<platform::Machine>(options_, host_);
     return *machine_;
   }
-  TestHost host_;
+  support::RunDir run_;
+  support::ScriptedHost host_;
   platform::Options options_;
   std::unique_ptr<platform::Machine> machine_;
 };
@@ -100,7 +102,7 @@ TEST_F(MachineKeysTest, PollKeyForms) {
   EXPECT_EQ(m.PollKey(), "M");
   EXPECT_EQ(m.PollKey(), "");
   machine_.reset();
-  const std::string trace = ReadText(options_.dir / "trace.jsonl");
+  const std::string trace = support::ReadFile(options_.dir / "trace.jsonl");
   EXPECT_NE(trace.find("\"ev\":\"key\",\"ascii\":13,\"scan\":28"), std::string::npos) << trace;
   EXPECT_NE(trace.find("\"ev\":\"key\",\"ascii\":0,\"scan\":77"), std::string::npos) << trace;
 }

@@ -70,7 +70,7 @@ TEST_P(GoldenTest, GivesItsStoredTraceSoundAndPictures) {
   const fs::path file = fs::path(PIEKARNIA_GOLDEN_DIR) / (Stem(script) + ".golden");
   const Expectation actual = RunScript(script);
   ASSERT_GT(actual.trace_lines, 0u) << script << " wrote no trace";
-  const std::string stored = trace_test::ReadFile(file);
+  const std::string stored = support::ReadFile(file);
   const bool known = fs::exists(file);
 
   if (Updating()) {

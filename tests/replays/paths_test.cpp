@@ -311,10 +311,10 @@ TEST(Settings, EverySettingBothWaysAndTheVolumeWrapAreSaved) {
   const Replay replay = Play(dir, "settings.txt");
   const auto saved = Only(replay.events, "settings");
   ASSERT_EQ(saved.size(), 3u);
-  EXPECT_EQ(trace_test::Arr(saved[0].json, "values"), (std::vector<double>{0, 0, 0, 10}));
+  EXPECT_EQ(saved[0].Arr("values"), (std::vector<double>{0, 0, 0, 10}));
   // Music off, sound off, volume 0 up to 5, wrapped to -5, one more step.
-  EXPECT_EQ(trace_test::Arr(saved[1].json, "values"), (std::vector<double>{20, -4, 1, -78}));
-  EXPECT_EQ(trace_test::Arr(saved[2].json, "values"), (std::vector<double>{0, 0, 0, 10}));
+  EXPECT_EQ(saved[1].Arr("values"), (std::vector<double>{20, -4, 1, -78}));
+  EXPECT_EQ(saved[2].Arr("values"), (std::vector<double>{0, 0, 0, 10}));
   EXPECT_EQ(dir.Read("dane.dan"), "0\r\n0\r\n0\r\n10\r\n");
   // The menu clicks only while music is off and sound effects on: the two Ups at
   // ticks 50 and 55 (the second on the top item, where the cursor stays) and the

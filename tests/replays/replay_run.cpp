@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -14,33 +13,18 @@ extern char** environ;
 
 namespace replay_test {
 
-std::string Event::Str(std::string_view key) const { return trace_test::Str(json, key); }
-
-double Event::Num(std::string_view key) const {
-  return trace_test::Num(json, key).value_or(std::nan(""));
-}
-
-RunDir::RunDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "piekarnia-replay-XXXXXX");
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  dir_ = pattern;
+RunDir::RunDir() : support::RunDir("piekarnia-replay") {
   const std::filesystem::path game = PIEKARNIA_GAME_DIR;
-  std::filesystem::create_directory_symlink(game / "dane", dir_ / "dane");
+  std::filesystem::create_directory_symlink(game / "dane", path() / "dane");
   // The generator's default settings (music on, volume 0, sound on, bar 10), whatever
   // the player has made of build/game/dane.dan.
-  std::ofstream(dir_ / "dane.dan", std::ios::binary) << "0\r\n0\r\n0\r\n10\r\n";
+  Write("dane.dan", "0\r\n0\r\n0\r\n10\r\n");
 }
-
-std::string RunDir::Read(std::string_view name) const { return trace_test::ReadFile(dir_ / name); }
 
 void RunDir::WriteSettings(const std::vector<std::string>& values) const {
-  std::ofstream out(dir_ / "dane.dan", std::ios::binary);
-  for (const auto& v : values) out << v << "\r\n";
-}
-
-RunDir::~RunDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(dir_, ignored);
+  std::string text;
+  for (const auto& v : values) text += v + "\r\n";
+  Write("dane.dan", text);
 }
 
 ScriptHeader ReadScriptHeader(std::string_view script) {
@@ -96,14 +80,8 @@ Replay Play(const RunDir& dir, std::string_view script, std::vector<std::string>
 
   Replay replay;
   replay.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  replay.trace = trace_test::ReadFile(trace);
-  for (auto& line : trace_test::Lines(replay.trace)) {
-    Event e;
-    e.json = std::move(line);
-    e.ev = e.Str("ev");
-    e.tick = static_cast<int64_t>(e.Num("tick"));
-    replay.events.push_back(std::move(e));
-  }
+  replay.trace = support::ReadFile(trace);
+  replay.events = support::ParseTrace(replay.trace);
   return replay;
 }
 

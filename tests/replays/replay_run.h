@@ -8,19 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "trace_fields.h"
+#include "run_dir.h"
+#include "trace_reader.h"
 
 namespace replay_test {
 
-// One line of the trace.
-struct Event {
-  int64_t tick = 0;
-  std::string ev;
-  std::string json;
-
-  std::string Str(std::string_view key) const;
-  double Num(std::string_view key) const;  // NaN when the key is missing
-};
+using support::Event;
 
 struct Replay {
   int status = -1;
@@ -30,19 +23,11 @@ struct Replay {
 
 // A fresh directory with "dane" (a link to the generated data) and "dane.dan" with the
 // default settings; removed again at the end.
-class RunDir {
+class RunDir : public support::RunDir {
  public:
   RunDir();
-  ~RunDir();
-  RunDir(const RunDir&) = delete;
-  RunDir& operator=(const RunDir&) = delete;
-  const std::filesystem::path& path() const { return dir_; }
-  std::string Read(std::string_view name) const;
   // Replaces dane.dan (four numbers, one per line).
   void WriteSettings(const std::vector<std::string>& values) const;
-
- private:
-  std::filesystem::path dir_;
 };
 
 // What a script's header lines ask for: "# options: ..." (options the script is
@@ -63,8 +48,8 @@ Replay Play(const RunDir& dir, std::string_view script, std::vector<std::string>
 
 // The events of one kind, optionally with a given "name"; the tick of the scene's nth
 // begin or end (-1 when it is not there).
-using trace_test::Only;
-using trace_test::SceneTick;
+using support::Only;
+using support::SceneTick;
 // The events written between the nth begin and end of a scene (empty when it is not
 // there).
 std::vector<Event> Inside(const std::vector<Event>& events, std::string_view name, size_t nth = 0);

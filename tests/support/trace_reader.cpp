@@ -1,10 +1,11 @@
-#include "trace_fields.h"
+#include "trace_reader.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
-namespace trace_test {
+#include "run_dir.h"
+
+namespace support {
 namespace {
 
 size_t ValueStart(const std::string& json, std::string_view key) {
@@ -19,6 +20,33 @@ size_t ValueStart(const std::string& json, std::string_view key) {
 
 bool Has(const std::string& json, std::string_view key) {
   return ValueStart(json, key) != std::string::npos;
+}
+
+std::string Raw(const std::string& json, std::string_view key) {
+  size_t at = ValueStart(json, key);
+  if (at == std::string::npos) return {};
+  const size_t start = at;
+  int depth = 0;
+  bool in_string = false;
+  for (; at < json.size(); ++at) {
+    const char c = json[at];
+    if (in_string) {
+      if (c == '\\') {
+        ++at;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[') {
+      ++depth;
+    } else if (c == ']') {
+      --depth;
+    } else if (depth == 0 && (c == ',' || c == '}')) {
+      break;
+    }
+  }
+  return json.substr(start, at - start);
 }
 
 std::string Str(const std::string& json, std::string_view key) {
@@ -54,13 +82,6 @@ std::vector<double> Arr(const std::string& json, std::string_view key) {
   return out;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> out;
   std::istringstream in(text);
@@ -69,4 +90,35 @@ std::vector<std::string> Lines(const std::string& text) {
   return out;
 }
 
-}  // namespace trace_test
+std::vector<Event> ParseTrace(const std::string& jsonl) {
+  std::vector<Event> events;
+  for (auto& line : Lines(jsonl)) {
+    if (line.empty()) continue;
+    Event e;
+    e.json = std::move(line);
+    e.ev = e.Str("ev");
+    e.tick = static_cast<int64_t>(e.Num("tick", 0));
+    events.push_back(std::move(e));
+  }
+  return events;
+}
+
+std::vector<Event> ReadTrace(const std::filesystem::path& path) { return ParseTrace(ReadFile(path)); }
+
+std::vector<Event> Only(const std::vector<Event>& events, std::string_view ev, std::string_view name) {
+  std::vector<Event> out;
+  for (const auto& e : events) {
+    if (e.ev == ev && (name.empty() || e.Str("name") == name)) out.push_back(e);
+  }
+  return out;
+}
+
+int64_t SceneTick(const std::vector<Event>& events, std::string_view name, std::string_view phase,
+                  size_t nth) {
+  for (const auto& e : Only(events, "scene", name)) {
+    if (e.Str("phase") == phase && nth-- == 0) return e.tick;
+  }
+  return -1;
+}
+
+}  // namespace support
