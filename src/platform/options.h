@@ -22,6 +22,7 @@ struct Options {
   std::optional<uint64_t> max_ticks;
   std::vector<std::pair<uint64_t, std::filesystem::path>> shots;  // --shot TICK:FILE.png
   std::optional<std::filesystem::path> wav;
+  std::optional<std::filesystem::path> record;  // window only: the input as a script
   std::filesystem::path dir = ".";
   bool no_sound = false;
   bool no_mouse = false;

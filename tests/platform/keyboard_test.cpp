@@ -22,14 +22,16 @@ TEST(KeyFromNameTest, Names) {
       {"Tab", {9, 0x0F}},    {"F1", {0, 0x3B}},   {"F10", {0, 0x44}},    {"F12", {0, 0x86}},
       {"1", {'1', 0x02}},    {"0", {'0', 0x0B}},  {"m", {109, 0x32}},    {"M", {77, 0x32}},
       {"a", {'a', 0x1E}},    {"Z", {'Z', 0x2C}},
+      // The rest of the PC key table by its names, without Shift; any key as ASCII/SCAN.
+      {"-", {'-', 0x0C}},    {"Home", {0, 0x47}}, {"KP/", {'/', 0x35}},  {"KP5", {0, 0x4C}},
+      {"33/2", {33, 0x02}},  {"0/15", {0, 0x0F}},
   };
   for (const auto& c : cases) {
     const auto code = KeyFromName(c.name);
     ASSERT_TRUE(code) << c.name;
     EXPECT_EQ(*code, c.code) << c.name;
   }
-  // Keys of the PC key table that scripts do not name are unknown names too.
-  for (const char* bad : {"", "Foo", "enter", "F13", "mm", "!", "-", "Home", "KP/", "KP5"})
+  for (const char* bad : {"", "Foo", "enter", "F13", "mm", "!", "/2", "33/", "256/1", "1/2/3"})
     EXPECT_FALSE(KeyFromName(bad)) << bad;
 }
 

@@ -226,5 +226,58 @@ TEST_F(MachineTest, ScriptedRunGivesTheSameTraceTwice) {
       << first;
 }
 
+// A recording holds the input where it took effect: input that comes in the middle of
+// a tick waits for the next one, as a replay's events do, so that replaying the
+// recording gives the recorded run's trace.
+TEST_F(MachineTest, ARecordingReplaysTheRunItRecorded) {
+  options_.max_ticks = 30;
+  options_.record = options_.dir / "recording.txt";
+  options_.trace = options_.dir / "recorded.jsonl";
+  host_.QueueKey(3, *dos::KeyFromName("Enter"));  // at a tick's start
+  host::InputEvent motion;
+  motion.kind = host::InputEvent::Kind::MouseMotion;
+  motion.dx = 4;
+  motion.dy = -2;
+  host_.Queue(5, motion);
+  bool sent = false;
+  auto program = [&](platform::Machine& m) {
+    for (;;) {
+      m.Timer();
+      // In the middle of tick 8, a key the game takes only at tick 9.
+      if (m.ticks() == 8 && !sent) {
+        host_.QueueKey(0, {33, 0x02});
+        sent = true;
+      }
+      const std::string key = m.PollKey();
+      if (!key.empty()) m.Print("key at " + std::to_string(m.ticks()));
+    }
+  };
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Run(program), 3);
+  machine_.reset();
+  const std::string recording = support::ReadFile(*options_.record);
+  EXPECT_NE(recording.find("\n# options: --seed 7 --start-time 43200\n"), std::string::npos)
+      << recording;
+  EXPECT_NE(recording.find("\n3 down Enter\n3 up Enter\n5 mouse 4 -2\n9 down 33/2\n9 up 33/2\n"),
+            std::string::npos)
+      << recording;
+
+  host_ = support::ScriptedHost();
+  options_.record.reset();
+  options_.script = options_.dir / "recording.txt";
+  options_.trace = options_.dir / "replayed.jsonl";
+  EXPECT_EQ(Run([](platform::Machine& m) {
+              for (;;) {
+                m.Timer();
+                if (!m.PollKey().empty()) m.Print("key at " + std::to_string(m.ticks()));
+              }
+            }),
+            3);
+  machine_.reset();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "key at 3\nkey at 9\nkey at 3\nkey at 9\n");
+  EXPECT_EQ(support::ReadFile(options_.dir / "recorded.jsonl"),
+            support::ReadFile(options_.dir / "replayed.jsonl"));
+}
+
 }  // namespace
 }  // namespace platform_test

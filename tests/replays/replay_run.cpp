@@ -47,15 +47,36 @@ ScriptHeader ReadScriptHeader(std::string_view script) {
   return header;
 }
 
+int RunPiekarnia(std::vector<std::string> args, const std::vector<std::string>& env) {
+  args.insert(args.begin(), PIEKARNIA_BINARY);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env_text;
+  for (char** e = environ; *e != nullptr; ++e) env_text.emplace_back(*e);
+  env_text.insert(env_text.end(), env.begin(), env.end());
+  std::vector<char*> envp;
+  for (auto& e : env_text) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+    throw std::runtime_error("cannot start " + args[0]);
+  }
+  int wstatus = 0;
+  waitpid(pid, &wstatus, 0);
+  return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+}
+
 Replay Play(const RunDir& dir, std::string_view script, std::vector<std::string> extra) {
   const std::filesystem::path trace = dir.path() / "trace.jsonl";
   std::filesystem::remove(trace);
   std::vector<std::string> args = {
-      PIEKARNIA_BINARY, "--headless",
-      "--dir",          dir.path().string(),
-      "--seed",         "1",
-      "--script",       (std::filesystem::path(PIEKARNIA_SCRIPTS_DIR) / script).string(),
-      "--trace",        trace.string()};
+      "--headless",
+      "--dir",    dir.path().string(),
+      "--seed",   "1",
+      "--script", (std::filesystem::path(PIEKARNIA_SCRIPTS_DIR) / script).string(),
+      "--trace",  trace.string()};
   const ScriptHeader header = ReadScriptHeader(script);
   args.insert(args.end(), header.options.begin(), header.options.end());
   if (!header.settings.empty()) dir.WriteSettings(header.settings);
@@ -67,19 +88,10 @@ Replay Play(const RunDir& dir, std::string_view script, std::vector<std::string>
     }
     args.push_back(a);
   }
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-    throw std::runtime_error("cannot start " + args[0]);
-  }
-  int wstatus = 0;
-  waitpid(pid, &wstatus, 0);
+  const int status = RunPiekarnia(args);
 
   Replay replay;
-  replay.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+  replay.status = status;
   replay.trace = support::ReadFile(trace);
   replay.events = support::ParseTrace(replay.trace);
   return replay;

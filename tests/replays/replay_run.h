@@ -41,6 +41,10 @@ struct ScriptHeader {
 };
 ScriptHeader ReadScriptHeader(std::string_view script);
 
+// Runs the game's executable with the arguments (after the program's name) and the
+// environment with `env` ("NAME=value") added; its exit status, -1 for a signal.
+int RunPiekarnia(std::vector<std::string> args, const std::vector<std::string>& env = {});
+
 // Plays tests/replays/scripts/SCRIPT with seed 1, the options and settings of its
 // header and a trace; extra options are appended (relative file names land in the
 // run directory).
