@@ -480,7 +480,8 @@ TEST(Midnight, StepsMusicAndTheOvenGoOnWhenTheTimerStartsAgain) {
   EXPECT_GE(music_after, 3);
   EXPECT_GT(previous, 440);  // steps until Esc at tick 450
   // Against the right wall the second throw uses a roll but launches none.
-  const auto& last = Only(events, "step").back();
+  const auto steps = Only(events, "step");
+  const auto& last = steps.back();
   EXPECT_EQ(last.Num("HeroX"), 85);
   EXPECT_EQ(last.Num("RollsUsed"), 22);
   EXPECT_EQ(last.Num("RollFlight"), 0);
