@@ -209,12 +209,13 @@ std::vector<TraceLine> ExpandTrace(const std::string& compact) {
       for (const auto& key : removed) {
         std::erase_if(state, [&](const auto& f) { return f.first == key; });
       }
-      for (auto& [key, value] : fields) {
-        auto it = std::find_if(state.begin(), state.end(), [&](auto& f) { return f.first == key; });
+      for (auto& field : fields) {
+        auto it = std::find_if(state.begin(), state.end(),
+                               [&](const auto& f) { return f.first == field.first; });
         if (it != state.end()) {
-          it->second = value;
+          it->second = field.second;
         } else {
-          state.emplace_back(key, value);
+          state.push_back(field);
         }
       }
       line.fields = state;
