@@ -46,7 +46,8 @@ std::string ScriptLine(uint64_t tick, const host::InputEvent& e) {
 Recorder::Recorder(const std::filesystem::path& file, uint64_t seed, double start_seconds)
     : path_(file), out_(file, std::ios::binary | std::ios::trunc) {
   if (!out_) throw FatalError(file.string(), "cannot create", std::strerror(errno));
-  const std::string options = "--seed " + std::to_string(seed) + " --start-time " + Exact(start_seconds);
+  const std::string options =
+      "--seed " + std::to_string(seed) + " --start-time " + Exact(start_seconds);
   out_ << "# Recorded in the window (--record). Replay it in a directory with the dane.dan\n"
        << "# the game started with:\n"
        << "#   piekarnia --headless --script " << file.filename().string() << ' ' << options << '\n'

@@ -41,7 +41,6 @@ class KitTest : public ::testing::Test {
     kit_.SetMode640x480();
   }
 
-
   void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::ofstream out(dir_ / name, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()),

@@ -17,14 +17,31 @@ TEST(KeyFromNameTest, Names) {
     const char* name;
     KeyCode code;
   } cases[] = {
-      {"Enter", {13, 0x1C}}, {"Esc", {27, 0x01}}, {"Space", {32, 0x39}}, {"Up", {0, 0x48}},
-      {"Down", {0, 0x50}},   {"Left", {0, 0x4B}}, {"Right", {0, 0x4D}},  {"Backspace", {8, 0x0E}},
-      {"Tab", {9, 0x0F}},    {"F1", {0, 0x3B}},   {"F10", {0, 0x44}},    {"F12", {0, 0x86}},
-      {"1", {'1', 0x02}},    {"0", {'0', 0x0B}},  {"m", {109, 0x32}},    {"M", {77, 0x32}},
-      {"a", {'a', 0x1E}},    {"Z", {'Z', 0x2C}},
+      {"Enter", {13, 0x1C}},
+      {"Esc", {27, 0x01}},
+      {"Space", {32, 0x39}},
+      {"Up", {0, 0x48}},
+      {"Down", {0, 0x50}},
+      {"Left", {0, 0x4B}},
+      {"Right", {0, 0x4D}},
+      {"Backspace", {8, 0x0E}},
+      {"Tab", {9, 0x0F}},
+      {"F1", {0, 0x3B}},
+      {"F10", {0, 0x44}},
+      {"F12", {0, 0x86}},
+      {"1", {'1', 0x02}},
+      {"0", {'0', 0x0B}},
+      {"m", {109, 0x32}},
+      {"M", {77, 0x32}},
+      {"a", {'a', 0x1E}},
+      {"Z", {'Z', 0x2C}},
       // The rest of the PC key table by its names, without Shift; any key as ASCII/SCAN.
-      {"-", {'-', 0x0C}},    {"Home", {0, 0x47}}, {"KP/", {'/', 0x35}},  {"KP5", {0, 0x4C}},
-      {"33/2", {33, 0x02}},  {"0/15", {0, 0x0F}},
+      {"-", {'-', 0x0C}},
+      {"Home", {0, 0x47}},
+      {"KP/", {'/', 0x35}},
+      {"KP5", {0, 0x4C}},
+      {"33/2", {33, 0x02}},
+      {"0/15", {0, 0x0F}},
   };
   for (const auto& c : cases) {
     const auto code = KeyFromName(c.name);

@@ -119,11 +119,14 @@ TEST_F(MachineTest, BlasterAndTheCard) {
     std::string blaster;
     uint16_t card_port;  // 0: no card
   } cases[] = {
-      {nullptr, false, "A220 I5 D1 T4", 0x220}, {"A240 I7 D3 T6", false, "A240 I7 D3 T6", 0x240},
-      {"a220 d1", false, "a220 d1", 0},         {"A220 D5", false, "A220 D5", 0},
+      {nullptr, false, "A220 I5 D1 T4", 0x220},
+      {"A240 I7 D3 T6", false, "A240 I7 D3 T6", 0x240},
+      {"a220 d1", false, "a220 d1", 0},
+      {"A220 D5", false, "A220 D5", 0},
       {"A220 I5 D1 T4", true, "", 0},
       // Odd values: the card is where the game's driver will look for it.
-      {"A220", false, "A220", 0x220},           {"A240 DX", false, "A240 DX", 0x240},
+      {"A220", false, "A220", 0x220},
+      {"A240 DX", false, "A240 DX", 0x240},
       {"A2 D1", false, "A2 D1", 0},
   };
   for (const auto& c : cases) {
@@ -179,10 +182,10 @@ TEST_F(MachineTest, ScreenshotAfterItsTickInTheDacColours) {
 TEST_F(MachineTest, ScriptedRunGivesTheSameTraceTwice) {
   const auto script = options_.dir / "script.txt";
   support::WriteFile(script,
-            "3 press Enter\n"
-            "10 down Right\n"
-            "25 up Right\n"
-            "40 press Esc\n");
+                     "3 press Enter\n"
+                     "10 down Right\n"
+                     "25 up Right\n"
+                     "40 press Esc\n");
   options_.script = script;
   options_.tail_ticks = 20;
   auto run = [&](const std::string& name) {

@@ -215,15 +215,17 @@ std::vector<std::string> Differences(const Expectation& expected, const Expectat
     }
     if (got != want.digest) {
       if (lines.empty()) lines = ExpandTrace(actual.trace);
-      out.push_back("the screenshot after tick " + std::to_string(want.tick) + " differs: expected " +
-                    (want.digest.empty() ? "none" : want.digest) + ", got " +
-                    (got.empty() ? "none" : got) + "; scene: " + SceneAtTick(lines, want.tick));
+      out.push_back("the screenshot after tick " + std::to_string(want.tick) +
+                    " differs: expected " + (want.digest.empty() ? "none" : want.digest) +
+                    ", got " + (got.empty() ? "none" : got) +
+                    "; scene: " + SceneAtTick(lines, want.tick));
     }
   }
   for (const Shot& shot : actual.shots) {
     bool known = false;
     for (const Shot& want : expected.shots) known = known || want.tick == shot.tick;
-    if (!known) out.push_back("a screenshot after tick " + std::to_string(shot.tick) + " is not expected");
+    if (!known)
+      out.push_back("a screenshot after tick " + std::to_string(shot.tick) + " is not expected");
   }
   return out;
 }

@@ -51,7 +51,8 @@ Expectation RunScript(const std::string& script) {
   RunDir dir;
   std::vector<std::string> options = {"--trace-state", "--wav", (dir.path() / "run.wav").string()};
   for (const int64_t tick : header.shots) {
-    options.insert(options.end(), {"--shot", std::to_string(tick) + ":" + std::to_string(tick) + ".png"});
+    options.insert(options.end(),
+                   {"--shot", std::to_string(tick) + ":" + std::to_string(tick) + ".png"});
   }
   const Replay replay = Play(dir, script, options);
   std::vector<Shot> shots;

@@ -360,7 +360,8 @@ TEST(Customer, AfterTheStoryTheNextCustomerOnlyComesToTheWindow) {
   std::vector<std::string> heard;
   float last_clock = 0;
   for (const Event* e : later) {
-    if (e->ev == "pcx" && e->Str("name").starts_with("dane/klijet")) shown.push_back(e->Str("name"));
+    if (e->ev == "pcx" && e->Str("name").starts_with("dane/klijet"))
+      shown.push_back(e->Str("name"));
     if (e->ev == "clip" && !e->Str("name").starts_with("dane/muz")) heard.push_back(e->Str("name"));
     if (e->ev == "step") {
       EXPECT_EQ(e->Num("PassageOpen"), 1);
@@ -368,10 +369,10 @@ TEST(Customer, AfterTheStoryTheNextCustomerOnlyComesToTheWindow) {
     }
   }
   // Each picture on both pages in turn: clock 25-26, 30-31, 35-36, 40-41, 46-47.
-  EXPECT_EQ(shown, (std::vector<std::string>{"dane/klijet.pcx", "dane/klijet.pcx", "dane/klijet2.pcx",
-                                             "dane/klijet2.pcx", "dane/klijet3.pcx", "dane/klijet3.pcx",
-                                             "dane/klijet.pcx", "dane/klijet.pcx", "dane/klijet1.pcx",
-                                             "dane/klijet1.pcx"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "dane/klijet.pcx", "dane/klijet.pcx", "dane/klijet2.pcx", "dane/klijet2.pcx",
+                       "dane/klijet3.pcx", "dane/klijet3.pcx", "dane/klijet.pcx", "dane/klijet.pcx",
+                       "dane/klijet1.pcx", "dane/klijet1.pcx"}));
   const auto heard_once = [&](const char* name) {
     return std::count(heard.begin(), heard.end(), name) == 1;
   };

@@ -44,10 +44,10 @@ TEST(Record, TheWindowsRecordingReplaysHeadlessToTheSameTrace) {
   RunDir dir;
   dir.Write("play.txt", kPlay);
   const auto at = [&](const char* name) { return (dir.path() / name).string(); };
-  const int window =
-      RunPiekarnia({"--dir", dir.path().string(), "--seed", "3", "--script", at("play.txt"),
-                    "--record", at("recording.txt"), "--trace", at("window.jsonl"), "--trace-state"},
-                   {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+  const int window = RunPiekarnia(
+      {"--dir", dir.path().string(), "--seed", "3", "--script", at("play.txt"), "--record",
+       at("recording.txt"), "--trace", at("window.jsonl"), "--trace-state"},
+      {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
   ASSERT_EQ(window, 0);
   const std::string recording = dir.Read("recording.txt");
   const std::vector<std::string> options = HeaderOptions(recording);
@@ -57,9 +57,9 @@ TEST(Record, TheWindowsRecordingReplaysHeadlessToTheSameTrace) {
   EXPECT_NE(recording.find("\n38 button left down\n"), std::string::npos) << recording;
 
   // In the same directory: the window's menu saved the settings it started with.
-  std::vector<std::string> replay = {"--headless", "--dir", dir.path().string(), "--script",
-                                     at("recording.txt"), "--trace", at("replay.jsonl"),
-                                     "--trace-state"};
+  std::vector<std::string> replay = {
+      "--headless",        "--dir",   dir.path().string(), "--script",
+      at("recording.txt"), "--trace", at("replay.jsonl"),  "--trace-state"};
   replay.insert(replay.end(), options.begin(), options.end());
   ASSERT_EQ(RunPiekarnia(replay), 0);
 

@@ -71,12 +71,15 @@ int RunPiekarnia(std::vector<std::string> args, const std::vector<std::string>& 
 Replay Play(const RunDir& dir, std::string_view script, std::vector<std::string> extra) {
   const std::filesystem::path trace = dir.path() / "trace.jsonl";
   std::filesystem::remove(trace);
-  std::vector<std::string> args = {
-      "--headless",
-      "--dir",    dir.path().string(),
-      "--seed",   "1",
-      "--script", (std::filesystem::path(PIEKARNIA_SCRIPTS_DIR) / script).string(),
-      "--trace",  trace.string()};
+  std::vector<std::string> args = {"--headless",
+                                   "--dir",
+                                   dir.path().string(),
+                                   "--seed",
+                                   "1",
+                                   "--script",
+                                   (std::filesystem::path(PIEKARNIA_SCRIPTS_DIR) / script).string(),
+                                   "--trace",
+                                   trace.string()};
   const ScriptHeader header = ReadScriptHeader(script);
   args.insert(args.end(), header.options.begin(), header.options.end());
   if (!header.settings.empty()) dir.WriteSettings(header.settings);

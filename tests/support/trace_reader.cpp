@@ -103,9 +103,12 @@ std::vector<Event> ParseTrace(const std::string& jsonl) {
   return events;
 }
 
-std::vector<Event> ReadTrace(const std::filesystem::path& path) { return ParseTrace(ReadFile(path)); }
+std::vector<Event> ReadTrace(const std::filesystem::path& path) {
+  return ParseTrace(ReadFile(path));
+}
 
-std::vector<Event> Only(const std::vector<Event>& events, std::string_view ev, std::string_view name) {
+std::vector<Event> Only(const std::vector<Event>& events, std::string_view ev,
+                        std::string_view name) {
   std::vector<Event> out;
   for (const auto& e : events) {
     if (e.ev == ev && (name.empty() || e.Str("name") == name)) out.push_back(e);

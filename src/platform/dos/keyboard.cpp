@@ -15,7 +15,8 @@ std::optional<KeyCode> Unshifted(std::string_view name) {
 // "ASCII/SCAN", both decimal bytes.
 std::optional<KeyCode> Raw(std::string_view name) {
   const size_t slash = name.find('/');
-  if (slash == 0 || slash == std::string_view::npos || slash + 1 == name.size()) return std::nullopt;
+  if (slash == 0 || slash == std::string_view::npos || slash + 1 == name.size())
+    return std::nullopt;
   int parts[2] = {0, 0};
   const std::string_view texts[2] = {name.substr(0, slash), name.substr(slash + 1)};
   for (int i = 0; i < 2; ++i) {
