@@ -80,6 +80,28 @@ TEST(FilesTest, WriteAtomicCreatesAndReplacesWithoutLeftovers) {
   EXPECT_NE(files.WriteAtomic("nowhere/dane.dan", Bytes("1")), "");
 }
 
+// Data in one directory, what the run writes in another (an installed game): the
+// written files are read first, the data is never written.
+TEST(FilesTest, AWriteDirectoryOverlaysTheRunDirectory) {
+  const support::RunDir data_run, home_run;
+  const auto& data = data_run.path();
+  const auto& home = home_run.path();
+  support::WriteFile(data / "dane" / "tlo.pcx", "picture");
+  support::WriteFile(data / "dane.dan", "template");
+  dos::Files files(data, home);
+  EXPECT_EQ(files.ReadAll("DANE/TLO.PCX"), Bytes("picture"));
+  EXPECT_EQ(files.ReadAll("dane.dan"), Bytes("template"));
+  EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("mine")), "");
+  EXPECT_EQ(support::ReadFile(data / "dane.dan"), "template");
+  EXPECT_EQ(support::ReadFile(home / "dane.dan"), "mine");
+  EXPECT_EQ(files.ReadAll("Dane.Dan"), Bytes("mine"));
+  EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("again")), "");
+  EXPECT_EQ(support::ReadFile(home / "dane.dan"), "again");
+  // A folder only the data has is not made in the write directory.
+  EXPECT_NE(files.WriteAtomic("dane/tlo.pcx", Bytes("x")), "");
+  EXPECT_EQ(support::ReadFile(data / "dane" / "tlo.pcx"), "picture");
+}
+
 // Runs the check in a child without root's right to write anywhere, when the tests
 // run as root; returns whether it passed.
 bool AsUnprivileged(const std::function<bool()>& check) {

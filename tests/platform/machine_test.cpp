@@ -284,3 +284,40 @@ TEST_F(MachineTest, ARecordingReplaysTheRunItRecorded) {
 
 }  // namespace
 }  // namespace platform_test
+
+namespace platform_test {
+namespace {
+
+// A printed message is on the screen as the BIOS writes it: at the text cursor, in
+// colour 15, the next line below it; the screenshot shows it.
+TEST_F(MachineTest, PrintedMessagesShowOnTheScreenLineByLine) {
+  const auto shot = options_.dir / "message.png";
+  options_.shots = {{0, shot}};
+  auto& m = Start();
+  m.kit().SetMode320x200();
+  m.Print("B");
+  m.Print("B");
+  const auto glyph = [&](int y0) {
+    int lit = 0;
+    for (int y = y0; y < y0 + 8; ++y)
+      for (int x = 0; x < 8; ++x) lit += m.kit().Pixel(0, x, y) == 15;
+    return lit;
+  };
+  EXPECT_GT(glyph(0), 10);
+  EXPECT_GT(glyph(8), 10);
+  EXPECT_EQ(glyph(16), 0);
+  while (m.ticks() < 2) m.Timer();
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_NE(png_image_begin_read_from_file(&image, shot.c_str()), 0);
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+  int white = 0;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) white += rgb[3 * (static_cast<size_t>(y) * 320 + x)] > 200;
+  EXPECT_EQ(white, glyph(0));
+}
+
+}  // namespace
+}  // namespace platform_test
