@@ -7,6 +7,7 @@
 //   script=URL  the input script (relative to the page, e.g. scripts/win.txt)
 //   seed=N, start_time=S, max_ticks=N, polls_per_tick=P, tail_ticks=N
 //   state=1     --trace-state
+//   settings=A,B,C,D  the replay's dane.dan instead of the default
 // Without script= the game is played; no_mouse=1 and no_sound=1 work there, and
 // trace=1 (with state=1) traces the game, offered when it ends.
 'use strict';
@@ -301,6 +302,11 @@
         return;
       }
       Module.FS.writeFile(kScriptFile, new Uint8Array(await response.arrayBuffer()));
+      // A replay may start from other settings than the default: settings=A,B,C,D.
+      if (params.has('settings')) {
+        const text = params.get('settings').split(',').map((v) => v + '\r\n').join('');
+        Module.FS.writeFile(kSettingsFile, Uint8Array.from(text, (c) => c.charCodeAt(0) & 0xff));
+      }
       run();
       return;
     }

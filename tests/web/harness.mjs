@@ -71,24 +71,55 @@ export async function waitForState(page, states, timeout = 30000) {
   return page.evaluate(() => window.piekarnia.state);
 }
 
-// A page that replays a script in virtual time; its end status and trace.
+// What a script's header asks for, as the native replays read it: "# options: ..."
+// (only --start-time is used by the scripts) and "# dane.dan: A B C D".
+export function scriptHeader(script) {
+  const header = { options: [], settings: [] };
+  for (const line of fs.readFileSync(path.join(scriptsDir, script), 'utf8').split('\n')) {
+    const words = line.trim().split(/\s+/);
+    if (words[0] !== '#') continue;
+    if (words[1] === 'options:') header.options.push(...words.slice(2));
+    if (words[1] === 'dane.dan:') header.settings.push(...words.slice(2));
+  }
+  return header;
+}
+
+// The header as page parameters: options --name value become name=value.
+function headerQuery(header) {
+  let query = '';
+  for (let i = 0; i + 1 < header.options.length; i += 2) {
+    query += `&${header.options[i].replace(/^--/, '').replace(/-/g, '_')}=${encodeURIComponent(header.options[i + 1])}`;
+  }
+  if (header.settings.length) query += `&settings=${header.settings.join(',')}`;
+  return query;
+}
+
+// A page that replays a script in virtual time (with its header's options and
+// settings); its end status and trace.
 export async function webReplay(env, script, extra = '') {
-  const { page, context, errors } = await openPage(env, `?script=scripts/${script}&seed=1${extra}`);
+  const query = `?script=scripts/${script}&seed=1${headerQuery(scriptHeader(script))}${extra}`;
+  const { page, context, errors } = await openPage(env, query);
   await waitForState(page, ['done', 'fatal'], 120000);
   const result = await page.evaluate(() => ({ status: window.piekarnia.status, trace: window.piekarnia.trace }));
   return { page, context, errors, ...result };
 }
 
 // The native headless run of the same script on the web build's data, in a folder of
-// its own with the default settings; its status, trace and the files it wrote.
+// its own with the default settings (or its header's); its status, trace and the
+// files it wrote.
 export function nativeReplay(script, extra = []) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'piekarnia-web-test-'));
   try {
     fs.symlinkSync(path.join(webDir, 'stage/dane'), path.join(dir, 'dane'));
-    fs.copyFileSync(path.join(webDir, 'stage/dane.dan'), path.join(dir, 'dane.dan'));
+    const header = scriptHeader(script);
+    if (header.settings.length) {
+      fs.writeFileSync(path.join(dir, 'dane.dan'), header.settings.map((v) => v + '\r\n').join(''));
+    } else {
+      fs.copyFileSync(path.join(webDir, 'stage/dane.dan'), path.join(dir, 'dane.dan'));
+    }
     const trace = path.join(dir, 'trace.jsonl');
     const args = ['--headless', '--dir', dir, '--seed', '1', '--script', path.join(scriptsDir, script),
-      '--trace', trace, ...extra.map((a) => a.replace('{dir}', dir))];
+      '--trace', trace, ...header.options, ...extra.map((a) => a.replace('{dir}', dir))];
     const run = spawnSync(binary, args, { encoding: 'utf8' });
     const files = {};
     for (const name of fs.readdirSync(dir)) {
