@@ -19,6 +19,7 @@
 #include "platform/hw/port_bus.h"
 #include "platform/hw/sound_blaster.h"
 #include "platform/kit/kit.h"
+#include "platform/recorder.h"
 #include "platform/screenshot.h"
 #include "platform/script.h"
 #include "platform/stop.h"
@@ -81,6 +82,8 @@ struct Machine::Impl {
     if (o.trace) trace.Open(*o.trace);
     trace.SetTickSource([this] { return tick; });
     if (o.script) script = LoadScript(*o.script);
+    if (o.record) recorder = std::make_unique<Recorder>(*o.record, seed, start_seconds);
+    if (recorder) tick_counter = &paced_tick;  // recording keeps a replay's clock
     shots = o.shots;
     std::stable_sort(shots.begin(), shots.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -139,7 +142,11 @@ struct Machine::Impl {
 
   [[gnu::noinline]] void Idle() {
     if (card) card->Advance(clock.Seconds());  // fed before the host sleeps
-    clock.IdleUntilNextTick();
+    if (recorder) {
+      WaitForTheHostsNextTick();
+    } else {
+      clock.IdleUntilNextTick();
+    }
     polls_since_round = kPumpPolls;  // the idle may have ended on an input event
     // A wake with no new tick and no input (the window waking to feed the sound)
     // goes back to idle after the next poll's round, not after P more polls: a
@@ -148,13 +155,37 @@ struct Machine::Impl {
     idle_polls = options.polls_per_tick - 1;
   }
 
+  // While recording, the machine's clock moves as a replay's does: one tick at a time,
+  // only when the game idles, and no sooner than the host's clock gets there. Input
+  // that comes meanwhile waits for the tick, where a replay applies its events.
+  void WaitForTheHostsNextTick() {
+    while (clock.Ticks() <= paced_tick) {
+      clock.IdleUntilNextTick();
+      if (card) card->Advance(clock.Seconds());
+      Take();
+    }
+    ++paced_tick;
+  }
+
+  // Host input: applied at once, or, while recording, kept for the next tick.
+  bool Take() {
+    events.clear();
+    input.PollEvents(events);
+    bool arrived = false;
+    for (const auto& e : events) {
+      if (recorder && e.kind != host::InputEvent::Kind::Quit) {
+        held.push_back(e);
+      } else {
+        arrived |= Apply(e);
+      }
+    }
+    return arrived;
+  }
+
   // Host input, sound and presenting. True when input arrived.
   bool Round() {
     polls_since_round = 0;
-    events.clear();
-    input.PollEvents(events);
-    bool input = false;
-    for (const auto& e : events) input |= Apply(e);
+    const bool input = Take();
     if (card) card->Advance(clock.Seconds());
     if (kit.TakeChanged()) present_pending = true;
     if (present_pending && frames.PresentDue()) {
@@ -170,9 +201,11 @@ struct Machine::Impl {
     timer_seconds =
         dos::TimerSeconds(static_cast<uint32_t>((start_ticks + tick) % dos::kTicksPerDay));
     Round();
+    for (const auto& e : held) Applied(e);
+    held.clear();
     if (script) {
       while (next_event < script->events.size() && script->events[next_event].tick <= now) {
-        Apply(script->events[next_event++].event);
+        Applied(script->events[next_event++].event);
       }
     }
     keyboard.OnTick(now);
@@ -185,6 +218,12 @@ struct Machine::Impl {
         now >= script->last_tick() + options.tail_ticks) {
       throw Stop{3, "script exhausted"};
     }
+  }
+
+  // An event of the tick, written into the recording as it is applied.
+  void Applied(const host::InputEvent& e) {
+    Apply(e);
+    if (recorder) recorder->Record(tick, e);
   }
 
   // True for input the game can see (keys, mouse).
@@ -212,7 +251,9 @@ struct Machine::Impl {
   Options options;
   // The host's parts, each for the devices that use it.
   host::HostClock& clock;
-  const uint64_t* tick_counter = clock.TickCounter();  // virtual time: read, not asked
+  // Where a poll reads the tick without asking the clock: a virtual clock's counter,
+  // or the machine's own clock while recording; null when the clock moves by itself.
+  const uint64_t* tick_counter = clock.TickCounter();
   host::InputSource& input;
   host::FrameOut& frames;
   host::AudioOut& audio;
@@ -232,10 +273,13 @@ struct Machine::Impl {
 
   std::optional<Script> script;
   size_t next_event = 0;
+  std::unique_ptr<Recorder> recorder;
+  std::vector<host::InputEvent> held;  // recording: input waiting for the next tick
   std::vector<std::pair<uint64_t, std::filesystem::path>> shots;
   size_t next_shot = 0;
 
   uint64_t tick;
+  uint64_t paced_tick = tick;  // recording: the machine's own clock
   // The tick of the last poll; none yet, so that the first poll starts a tick.
   uint64_t polled_tick = UINT64_MAX;
   float timer_seconds = 0;
