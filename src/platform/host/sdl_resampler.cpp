@@ -37,7 +37,7 @@ void Find(void* library, const char* name, Fn& fn) {
 
 StreamApi LoadStreamApi() {
   // Never closed: the functions are used until the program ends.
-  void* sdl = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+  void* sdl = ::dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
   if (sdl == nullptr) throw HostError("audio", "cannot resample", ::dlerror());
   StreamApi api{};
   Find(sdl, "SDL_NewAudioStream", api.New);

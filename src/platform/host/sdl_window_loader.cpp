@@ -30,7 +30,7 @@ std::unique_ptr<Host> LoadWindowHost(const HostSettings& settings) {
   const auto paths = WindowModulePaths(program.parent_path(), PIEKARNIA_MODULE_DIR_FROM_BIN);
   for (const auto& path : paths) {
     if (!std::filesystem::exists(path, error)) continue;
-    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* module = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (module == nullptr) throw fail(::dlerror());
     const auto make = reinterpret_cast<MakeWindowHostFn>(::dlsym(module, kWindowModuleEntry));
     if (make == nullptr) throw fail(path.string() + ": no " + kWindowModuleEntry);
