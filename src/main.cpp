@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/host/headless_host.h"
+#include "platform/host/host_error.h"
 #include "platform/host/sdl_host.h"
 #include "platform/machine.h"
 #include "platform/options.h"
@@ -29,13 +30,11 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<host::Host> host;
   try {
-    host = options.headless ? host::MakeHeadlessHost(options) : host::MakeSdlHost(options);
-  } catch (const platform::FatalError& e) {
+    const host::HostSettings settings = platform::HostSettingsOf(options);
+    host = options.headless ? host::MakeHeadlessHost(settings) : host::MakeSdlHost(settings);
+  } catch (const host::HostError& e) {
     std::fprintf(stderr, "piekarnia: %s\n", e.what());
     return 1;
-  } catch (const platform::UsageError& e) {
-    std::fprintf(stderr, "piekarnia: %s\n", e.what());
-    return 2;
   }
 
   std::unique_ptr<platform::Machine> machine;
@@ -46,10 +45,10 @@ int main(int argc, char** argv) {
     return 2;
   } catch (const platform::FatalError& e) {
     std::fprintf(stderr, "piekarnia: %s\n", e.what());
-    host->ShowFatal(e.what());
+    host->messages().ShowFatal(e.what());
     return 1;
   }
   return platform::RunToEnd(*machine, *host, [&] {
-    platform::RunWithDataHint(*machine, [&] { game::RunProgram(*machine); });
+    platform::RunWithDataHint(*machine, game::kDataDirectory, [&] { game::RunProgram(*machine); });
   });
 }

@@ -1,6 +1,6 @@
 #include "backroom/backroom.h"
-#include "backroom/sprites.h"
-#include "shell/game.h"
+#include "game/game.h"
+#include "game/sprites.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
 #include <cstdint>
 
 #include "backroom/backroom.h"
-#include "backroom/sprites.h"
-#include "bakery/bakery.h"
+#include "game/game.h"
+#include "game/roll_icons.h"
+#include "game/sprites.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/rounding.h"
-#include "shell/game.h"
 
 namespace game {
 namespace {

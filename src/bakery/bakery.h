@@ -1,12 +1,9 @@
 // The bakery's activities: blocks of the game step, each testing its own condition
-// on the world state, and the shared roll-strip helper.
+// on the world state.
 #pragma once
 
 namespace game {
 struct Game;
-
-// Draws the icons of the rolls left at (5 + 24k, 5); nothing while HeldItem >= 5.
-void DrawRollIcons(Game& g);
 
 void RedrawRollStrip(Game& g);    // roll strip redraw (RollStripDirty)
 void StepOvenFlicker(Game& g);    // the oven's two pictures in turn, room 0

@@ -66,7 +66,10 @@ std::string BlasterOf(const Options& options) {
 struct Machine::Impl {
   Impl(const Options& o, host::Host& h)
       : options(o),
-        host(h),
+        clock(h.clock()),
+        input(h.input()),
+        frames(h.frames()),
+        audio(h.audio()),
         files(o.dir),
         dma(memory),
         kit(memory, files, trace),
@@ -74,7 +77,7 @@ struct Machine::Impl {
         seed(o.seed ? *o.seed : SeedFromClock()),
         start_seconds(o.headless ? o.start_time : LocalSecondsSinceMidnight()),
         start_ticks(TicksOfSeconds(start_seconds)),
-        tick(h.Ticks()) {
+        tick(clock.Ticks()) {
     if (o.trace) trace.Open(*o.trace);
     trace.SetTickSource([this] { return tick; });
     if (o.script) script = LoadScript(*o.script);
@@ -86,7 +89,7 @@ struct Machine::Impl {
     dma.Attach(ports);
     if (const auto card_at = ParseBlaster(blaster)) {
       card = std::make_unique<hw::SoundBlaster>(card_at->base_port, card_at->dma_channel, dma,
-                                                host.audio(), trace);
+                                                audio, trace);
       card->Attach(ports);
     }
     kit.SetMouseDriver(!o.no_mouse);
@@ -95,7 +98,7 @@ struct Machine::Impl {
   // One poll's housekeeping. `changed`: the caller itself changed something (took a
   // key), which also counts against idling.
   void Poll(bool changed) {
-    const uint64_t now = host.Ticks();
+    const uint64_t now = clock.Ticks();
     if (now != tick || first_round) {
       first_round = false;
       NewTick(now);
@@ -111,8 +114,8 @@ struct Machine::Impl {
       idle_polls = 0;
     } else if (++idle_polls >= options.polls_per_tick) {
       idle_polls = 0;
-      if (card) card->Advance(host.Seconds());  // fed before the host sleeps
-      host.IdleUntilNextTick();
+      if (card) card->Advance(clock.Seconds());  // fed before the host sleeps
+      clock.IdleUntilNextTick();
       polls_since_round = kPumpPolls;  // the idle may have ended on an input event
       // A wake with no new tick and no input (the window waking to feed the sound)
       // goes back to idle after the next poll's round, not after P more polls: a
@@ -126,13 +129,13 @@ struct Machine::Impl {
   bool Round() {
     polls_since_round = 0;
     events.clear();
-    host.PollEvents(events);
+    input.PollEvents(events);
     bool input = false;
     for (const auto& e : events) input |= Apply(e);
-    if (card) card->Advance(host.Seconds());
+    if (card) card->Advance(clock.Seconds());
     if (kit.TakeChanged()) present_pending = true;
-    if (present_pending && host.PresentDue()) {
-      host.Present(kit.ShownFrame());
+    if (present_pending && frames.PresentDue()) {
+      frames.Present(kit.ShownFrame());
       present_pending = false;
     }
     return input;
@@ -181,7 +184,11 @@ struct Machine::Impl {
   }
 
   Options options;
-  host::Host& host;
+  // The host's parts, each for the devices that use it.
+  host::HostClock& clock;
+  host::InputSource& input;
+  host::FrameOut& frames;
+  host::AudioOut& audio;
   // The trace first: everything below may write to it until it is gone.
   Trace trace;
   dos::Memory memory;

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/host_settings.h"
+
 namespace platform {
 
 struct Options {
@@ -34,5 +36,7 @@ struct Options {
 // message for a bad option.
 Options ParseOptions(int argc, const char* const* argv);
 std::string HelpText();
+// What of the options the host is told.
+host::HostSettings HostSettingsOf(const Options& options);
 
 }  // namespace platform

@@ -6,11 +6,27 @@
 
 #include "platform/dos/files.h"
 #include "platform/host/host.h"
+#include "platform/host/host_error.h"
 #include "platform/machine.h"
 #include "platform/stop.h"
 #include "platform/trace.h"
 
 namespace platform {
+namespace {
+
+int Fatal(Trace& trace, host::Host& host, const std::exception& e) {
+  std::fprintf(stderr, "piekarnia: %s\n", e.what());
+  host.messages().ShowFatal(e.what());
+  trace.Emit("end", {{"why", "fatal"}, {"status", 1}, {"error", e.what()}});
+  return 1;
+}
+
+std::string Lowercase(std::string s) {
+  for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  return s;
+}
+
+}  // namespace
 
 int RunToEnd(Machine& machine, host::Host& host, const std::function<void()>& program) {
   Trace& trace = machine.trace();
@@ -22,10 +38,9 @@ int RunToEnd(Machine& machine, host::Host& host, const std::function<void()>& pr
     status = stop.status;
     trace.Emit("end", {{"why", stop.why}, {"status", status}});
   } catch (const FatalError& e) {
-    status = 1;
-    std::fprintf(stderr, "piekarnia: %s\n", e.what());
-    host.ShowFatal(e.what());
-    trace.Emit("end", {{"why", "fatal"}, {"status", 1}, {"error", e.what()}});
+    status = Fatal(trace, host, e);
+  } catch (const host::HostError& e) {
+    status = Fatal(trace, host, e);
   } catch (const UsageError& e) {
     status = 2;
     std::fprintf(stderr, "piekarnia: %s\n", e.what());
@@ -35,15 +50,15 @@ int RunToEnd(Machine& machine, host::Host& host, const std::function<void()>& pr
   return status;
 }
 
-void RunWithDataHint(Machine& machine, const std::function<void()>& program) {
+void RunWithDataHint(Machine& machine, std::string_view data_dir,
+                     const std::function<void()>& program) {
   try {
     program();
   } catch (const FatalError& e) {
+    const std::string wanted = Lowercase(std::string(data_dir));
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(machine.files().run_dir(), ec)) {
-      std::string name = entry.path().filename().string();
-      for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-      if (name == "dane" && entry.is_directory(ec)) throw;
+      if (Lowercase(entry.path().filename().string()) == wanted && entry.is_directory(ec)) throw;
     }
     throw FatalError(std::string(e.what()) +
                      " (no data directory here: generate the data with ./play or "

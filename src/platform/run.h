@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace host {
 class Host;
@@ -16,9 +17,10 @@ class Machine;
 
 int RunToEnd(Machine& machine, host::Host& host, const std::function<void()>& program);
 
-// Runs the game's program; a fatal error in a run directory that has no data
-// directory "dane" (in any case) gets the hint how to make one, because that, not a
+// Runs the program; a fatal error in a run directory that has no data directory of
+// that name (in any case) gets the hint how to make one, because that, not a
 // damaged file, is then the reason.
-void RunWithDataHint(Machine& machine, const std::function<void()>& program);
+void RunWithDataHint(Machine& machine, std::string_view data_dir,
+                     const std::function<void()>& program);
 
 }  // namespace platform

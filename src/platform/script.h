@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/host/host.h"
+#include "platform/host/input_source.h"
 
 namespace platform {
 

@@ -3,9 +3,9 @@
 
 #include "bakery/bakery.h"
 #include "bakery_bench.h"
+#include "game/game.h"
 #include "platform/kit/kit.h"
 #include "platform/stop.h"
-#include "shell/game.h"
 
 namespace game_test {
 namespace {

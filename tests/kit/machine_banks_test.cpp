@@ -4,6 +4,7 @@
 
 #include "graphics/banks.h"
 #include "kit_fixture.h"
+#include "platform/host/host.h"
 #include "platform/machine.h"
 #include "platform/options.h"
 #include "platform/stop.h"
@@ -11,7 +12,7 @@
 namespace kit_test {
 namespace {
 
-class QuietHost : public host::Host {
+class QuietHost : public host::CombinedHost {
  public:
   class NoAudio : public host::AudioOut {
    public:

@@ -27,7 +27,8 @@ TEST(KeyFromNameTest, Names) {
     ASSERT_TRUE(code) << c.name;
     EXPECT_EQ(*code, c.code) << c.name;
   }
-  for (const char* bad : {"", "Foo", "enter", "F13", "mm", "!"})
+  // Keys of the PC key table that scripts do not name are unknown names too.
+  for (const char* bad : {"", "Foo", "enter", "F13", "mm", "!", "-", "Home", "KP/", "KP5"})
     EXPECT_FALSE(KeyFromName(bad)) << bad;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/dos/keyboard.h"
 #include "platform/stop.h"
 
 namespace platform_test {

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/dos/keyboard.h"
 #include "platform/dos/timer.h"
 #include "platform/host/host.h"
 
@@ -24,7 +25,7 @@ class NullAudio : public host::AudioOut {
   void Write(std::span<const int16_t>, int) override {}
 };
 
-class TestHost : public host::Host {
+class TestHost : public host::CombinedHost {
  public:
   uint64_t Ticks() override { return ticks; }
   double Seconds() override { return static_cast<double>(ticks) * dos::kSecondsPerTick; }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/stop.h"
+#include "platform/host/host_error.h"
 #include "wav_file.h"
 
 namespace host {
@@ -41,7 +41,7 @@ TEST(WavWriter, UncreatableFileIsAFatalErrorNamingIt) {
   try {
     WavWriter wav(path, 44100);
     FAIL() << "no error";
-  } catch (const platform::FatalError& e) {
+  } catch (const HostError& e) {
     EXPECT_NE(std::string(e.what()).find("out.wav"), std::string::npos) << e.what();
   }
 }

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "game/game.h"
 #include "platform/host/headless_host.h"
 #include "platform/kit/kit.h"
 #include "platform/machine.h"
 #include "platform/options.h"
 #include "platform/run.h"
-#include "shell/game.h"
 #include "shell/program.h"
 
 namespace game_test {
@@ -138,7 +138,7 @@ RunResult RunProgram(const RunDir& dir, std::string_view script,
   const platform::Options options = Parse(args);
   RunResult result;
   {
-    auto host = host::MakeHeadlessHost(options);
+    auto host = host::MakeHeadlessHost(platform::HostSettingsOf(options));
     platform::Machine machine(options, *host);
     result.status =
         platform::RunToEnd(machine, *host, [&] { game::RunProgram(machine); });
@@ -153,7 +153,7 @@ Bench::Bench(const RunDir& dir, std::vector<std::string> extra_args)
   auto args = BaseArgs(dir, trace_path_);
   for (auto& a : extra_args) args.push_back(std::move(a));
   const platform::Options options = Parse(args);
-  host_ = host::MakeHeadlessHost(options);
+  host_ = host::MakeHeadlessHost(platform::HostSettingsOf(options));
   machine_ = std::make_unique<platform::Machine>(options, *host_);
   game_ = std::make_unique<game::Game>(*machine_);
   AllocateClipBuffer(*machine_, game_->clips);

@@ -5,10 +5,10 @@
 
 #include <array>
 
+#include "game/game.h"
+#include "game/settings.h"
 #include "game_run.h"
 #include "platform/stop.h"
-#include "shell/game.h"
-#include "shell/settings.h"
 
 namespace game_test {
 namespace {

@@ -17,13 +17,14 @@
 #include <vector>
 
 #include "card_rig.h"
+#include "platform/host/host.h"
 #include "platform/hw/port_bus.h"
 #include "platform/machine.h"
 #include "platform/options.h"
 
 namespace sound_test {
 
-class TestHost : public host::Host {
+class TestHost : public host::CombinedHost {
  public:
   static constexpr double kTicksPerSecond = 1193182.0 / 65536.0;
   uint64_t Ticks() override { return static_cast<uint64_t>(seconds * kTicksPerSecond); }

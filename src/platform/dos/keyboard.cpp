@@ -1,42 +1,44 @@
 #include "platform/dos/keyboard.h"
 
-#include <array>
+#include <string>
 
 namespace dos {
 namespace {
 
-struct NamedKey {
-  std::string_view name;
-  KeyCode code;
+// The names a script may use besides digits and letters.
+constexpr std::string_view kNamedKeys[] = {
+    "Enter", "Esc", "Space", "Up", "Down", "Left", "Right", "Backspace", "Tab", "F1",  "F2",
+    "F3",    "F4",  "F5",    "F6", "F7",   "F8",   "F9",    "F10",       "F11", "F12",
 };
 
-constexpr NamedKey kNamedKeys[] = {
-    {"Enter", {13, 0x1C}}, {"Esc", {27, 0x01}}, {"Space", {32, 0x39}}, {"Up", {0, 0x48}},
-    {"Down", {0, 0x50}},   {"Left", {0, 0x4B}}, {"Right", {0, 0x4D}},  {"Backspace", {8, 0x0E}},
-    {"Tab", {9, 0x0F}},    {"F1", {0, 0x3B}},   {"F2", {0, 0x3C}},     {"F3", {0, 0x3D}},
-    {"F4", {0, 0x3E}},     {"F5", {0, 0x3F}},   {"F6", {0, 0x40}},     {"F7", {0, 0x41}},
-    {"F8", {0, 0x42}},     {"F9", {0, 0x43}},   {"F10", {0, 0x44}},    {"F11", {0, 0x85}},
-    {"F12", {0, 0x86}},
-};
+constexpr bool EveryNameIsAPcKey() {
+  for (const auto name : kNamedKeys) {
+    if (!host::IsPcKeyName(name)) return false;
+  }
+  return true;
+}
+static_assert(EveryNameIsAPcKey(), "a script key name is missing in the PC key table");
 
-// Scan codes (set 1) of the letters a..z.
-constexpr std::array<uint8_t, 26> kLetterScans = {
-    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+std::optional<KeyCode> Unshifted(std::string_view name) {
+  const host::PcKey* key = host::FindPcKey(name);
+  if (key == nullptr) return std::nullopt;
+  return key->code(false);
+}
 
 }  // namespace
 
 std::optional<KeyCode> KeyFromName(std::string_view name) {
-  for (const auto& k : kNamedKeys) {
-    if (k.name == name) return k.code;
+  for (const auto named : kNamedKeys) {
+    if (named == name) return Unshifted(name);
   }
   if (name.size() != 1) return std::nullopt;
   const char c = name[0];
-  if (c >= '1' && c <= '9')
-    return KeyCode{static_cast<uint8_t>(c), static_cast<uint8_t>(0x02 + (c - '1'))};
-  if (c == '0') return KeyCode{'0', 0x0B};
-  if (c >= 'a' && c <= 'z') return KeyCode{static_cast<uint8_t>(c), kLetterScans[c - 'a']};
-  if (c >= 'A' && c <= 'Z') return KeyCode{static_cast<uint8_t>(c), kLetterScans[c - 'A']};
+  if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')) return Unshifted(name);
+  // A capital is its letter's key with Shift.
+  if (c >= 'A' && c <= 'Z') {
+    const host::PcKey* key = host::FindPcKey(std::string(1, static_cast<char>(c - 'A' + 'a')));
+    if (key != nullptr) return key->code(true);
+  }
   return std::nullopt;
 }
 

@@ -6,14 +6,13 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/host/pc_keys.h"
+
 namespace dos {
 
-// A key as the BIOS queues it: ASCII byte (0 for extended keys) and PC scan code.
-struct KeyCode {
-  uint8_t ascii = 0;
-  uint8_t scan = 0;
-  bool operator==(const KeyCode&) const = default;
-};
+// A key as the BIOS queues it: ASCII byte (0 for extended keys) and PC scan code,
+// as the hosts deliver it.
+using KeyCode = host::KeyCode;
 
 // The key of a name of the input script and of the window host's key map:
 // "Enter" "Esc" "Space" "Up" "Down" "Left" "Right" "Backspace" "Tab" "F1".."F12",

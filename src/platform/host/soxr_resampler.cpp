@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/stop.h"
+#include "platform/host/host_error.h"
 
 namespace host {
 namespace {
@@ -17,7 +17,7 @@ constexpr double kPassbandEnd = 0.8;
 constexpr unsigned kLog2DftSize = 8;
 
 [[noreturn]] void Fail(const char* error) {
-  throw platform::FatalError("audio", "cannot resample", error ? error : "libsoxr failed");
+  throw HostError("audio", "cannot resample", error ? error : "libsoxr failed");
 }
 
 }  // namespace

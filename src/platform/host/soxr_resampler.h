@@ -17,7 +17,7 @@ namespace host {
 
 class SoxrResampler final : public Resampler {
  public:
-  // Throws platform::FatalError when libsoxr cannot make the resampler.
+  // Throws HostError when libsoxr cannot make the resampler.
   SoxrResampler(double in_rate_hz, double out_rate_hz);
   ~SoxrResampler() override;
   SoxrResampler(const SoxrResampler&) = delete;

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/host/host.h"
+#include "platform/host/frame_out.h"
 
 namespace dos {
 class Memory;

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/host/host.h"
+#include "platform/host/frame_out.h"
 
 namespace kit {
 

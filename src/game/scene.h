@@ -1,5 +1,5 @@
-// Helpers shared by the bakery's blocking scenes: their trace marks and their timed
-// waits.
+// Helpers of the blocking scenes (the oven, the passage, the key, the endings, the
+// menu's screens): their trace marks and their timed waits.
 #pragma once
 
 #include <string_view>

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/world_state.h"
 #include "platform/trace.h"
-#include "world/world_state.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "world/state_fields.h"
+#include "game/state_fields.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "bakery/scene.h"
+#include "game/scene.h"
 
+#include "game/game.h"
 #include "platform/dos/timer.h"
 #include "platform/trace.h"
-#include "shell/game.h"
 
 namespace game {
 

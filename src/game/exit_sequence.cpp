@@ -1,18 +1,17 @@
-#include "shell/exit_sequence.h"
+#include "game/exit_sequence.h"
 
+#include "game/game.h"
+#include "game/scene.h"
 #include "platform/kit/kit.h"
 #include "platform/stop.h"
-#include "platform/trace.h"
-#include "shell/game.h"
 
 namespace game {
 
 void ExitSequence(Game& g) {
   auto& kit = g.machine.kit();
-  auto& trace = g.machine.trace();
   auto& w = g.world;
-  trace.Emit("scene", {{"name", "game"}, {"phase", "end"}});
-  trace.Emit("scene", {{"name", "closing"}, {"phase", "begin"}});
+  TraceScene(g, "game", "end");
+  TraceScene(g, "closing", "begin");
   // In 320x200 (after the overrun ending or the final film) the kit refuses this
   // clip rectangle and only the top-left quarter of each picture is shown.
   kit.SetClipRect(0, 0, 639, 479);
@@ -28,7 +27,7 @@ void ExitSequence(Game& g) {
     kit.FreeRect(handle);
   }
   CloseClipChannel(g.machine, g.clips);
-  trace.Emit("scene", {{"name", "closing"}, {"phase", "end"}});
+  TraceScene(g, "closing", "end");
   throw platform::Stop{0, "closing done"};
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Converts an 8x14 PSF1 console font into font_8x14.cpp: printable ASCII plus the
-Polish letters, looked up through the font's Unicode table.
+"""Converts an 8x14 PSF1 console font into the kit's font_8x14.cpp: printable ASCII plus
+the Polish letters, looked up through the font's Unicode table.
 
-    python3 psf_to_font.py /usr/share/consolefonts/Lat2-VGA14.psf.gz > ../font_8x14.cpp
+    python3 tools/psf_to_font.py /usr/share/consolefonts/Lat2-VGA14.psf.gz > src/platform/kit/font_8x14.cpp
 """
 import gzip
 import sys

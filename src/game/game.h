@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "game/settings.h"
+#include "game/world_state.h"
 #include "graphics/banks.h"
 #include "graphics/palette.h"
 #include "platform/machine.h"
-#include "shell/settings.h"
 #include "sound/clip_player.h"
 #include "sound/driver.h"
-#include "world/world_state.h"
 
 namespace game {
 
