@@ -19,6 +19,7 @@
 #include "platform/hw/port_bus.h"
 #include "platform/hw/sound_blaster.h"
 #include "platform/kit/kit.h"
+#include "platform/render_ahead.h"
 #include "platform/screenshot.h"
 #include "platform/script.h"
 #include "platform/stop.h"
@@ -88,6 +89,10 @@ struct Machine::Impl {
 
     dma.Attach(ports);
     if (const auto card_at = ParseBlaster(blaster)) {
+      // A device that pulls its sound gets the card played ahead into its ring.
+      if (host::PulledAudio* pulled = h.pulled_audio()) {
+        ahead = std::make_unique<RenderAhead>(*pulled);
+      }
       card = std::make_unique<hw::SoundBlaster>(card_at->base_port, card_at->dma_channel, dma,
                                                 audio, trace);
       card->Attach(ports);
@@ -114,7 +119,7 @@ struct Machine::Impl {
       idle_polls = 0;
     } else if (++idle_polls >= options.polls_per_tick) {
       idle_polls = 0;
-      if (card) card->Advance(clock.Seconds());  // fed before the host sleeps
+      PlaySound();  // fed before the host sleeps
       clock.IdleUntilNextTick();
       polls_since_round = kPumpPolls;  // the idle may have ended on an input event
       // A wake with no new tick and no input (the window waking to feed the sound)
@@ -132,13 +137,24 @@ struct Machine::Impl {
     input.PollEvents(events);
     bool input = false;
     for (const auto& e : events) input |= Apply(e);
-    if (card) card->Advance(clock.Seconds());
+    PlaySound();
     if (kit.TakeChanged()) present_pending = true;
     if (present_pending && frames.PresentDue()) {
       frames.Present(kit.ShownFrame());
       present_pending = false;
     }
     return input;
+  }
+
+  // The card plays up to now: into the host's audio output, or ahead into a
+  // pulling device's ring.
+  void PlaySound() {
+    if (!card) return;
+    if (ahead) {
+      ahead->Sync(*card, clock.Seconds());
+    } else {
+      card->Advance(clock.Seconds());
+    }
   }
 
   void NewTick(uint64_t now) {
@@ -198,6 +214,7 @@ struct Machine::Impl {
   hw::Dma8237 dma;
   kit::Kit kit;
   std::unique_ptr<hw::SoundBlaster> card;
+  std::unique_ptr<RenderAhead> ahead;
   std::string blaster;
   uint64_t seed;
   double start_seconds;

@@ -56,23 +56,32 @@ TEST(PullRing, ReplacesOnlyWhatTheReaderHasNotTaken) {
     PullRing ring(64);
     ring.Append(Count(0, 8));
     EXPECT_EQ(TakeAll(ring, 4), Count(0, 4));
-    const auto r = ring.Replace(c.position, Count(100, 4), c.late, 0);
+    const auto r = ring.Replace(c.position, Count(100, 4), 0, c.late, 0);
     EXPECT_EQ(r.first, c.first);
     EXPECT_EQ(TakeAll(ring, 100), c.expected_rest);
   }
 }
 
-TEST(PullRing, ASeamIsFadedFromTheSampleThatWouldHavePlayed) {
-  PullRing ring(64);
-  ring.Append(std::vector<int16_t>(16, 1000));
-  std::vector<int16_t> out(4);
-  ring.Take(out.data(), 4);
-  ring.Replace(8, std::vector<int16_t>(16, -1000), PullRing::Late::kDrop, 4);
-  const auto got = TakeAll(ring, 100);
-  const std::vector<int16_t> expected = {1000,  1000,  1000,  1000,  1000,  500,   0,
-                                         -500,  -1000, -1000, -1000, -1000, -1000, -1000,
-                                         -1000, -1000, -1000, -1000, -1000, -1000};
-  EXPECT_EQ(got, expected);
+TEST(PullRing, ASeamWithAJumpIsFadedAndOneWithoutIsLeftAlone) {
+  const struct {
+    int16_t before;  // the new sound's sample before its first
+    std::vector<int16_t> expected;
+  } cases[] = {
+      // The new sound would jump from -1000 to -1000, the seam from 1000: moved up,
+      // the move fading out over 4 samples.
+      {-1000, {1000, 1000, 1000, 1000, 1000, 500, 0, -500, -1000, -1000, -1000, -1000}},
+      // The new sound steps down from 1000 itself: nothing to fade.
+      {1000, {1000, 1000, 1000, 1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    PullRing ring(64);
+    ring.Append(std::vector<int16_t>(16, 1000));
+    std::vector<int16_t> out(4);
+    ring.Take(out.data(), 4);
+    ring.Replace(8, std::vector<int16_t>(8, -1000), c.before, PullRing::Late::kDrop, 4);
+    EXPECT_EQ(TakeAll(ring, 100), c.expected);
+  }
 }
 
 // The device's thread takes while the program's thread appends and replaces: every
@@ -116,7 +125,7 @@ TEST(PullRing, ReaderAndWriterOnTwoThreadsAgreeOnEveryPosition) {
       const uint64_t from = ring.taken();
       block.clear();
       for (uint64_t p = from; p < end; ++p) block.push_back(static_cast<int16_t>(p & 0x7FFF));
-      ring.Replace(from, block, PullRing::Late::kDrop, 0);
+      ring.Replace(from, block, 0, PullRing::Late::kDrop, 0);
       ++replaces;
     }
   }

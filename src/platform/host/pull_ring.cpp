@@ -61,8 +61,8 @@ size_t PullRing::Append(std::span<const int16_t> samples) {
   return n;
 }
 
-PullRing::Replaced PullRing::Replace(uint64_t position, std::span<const int16_t> samples, Late late,
-                                     size_t fade) {
+PullRing::Replaced PullRing::Replace(uint64_t position, std::span<const int16_t> samples,
+                                     int16_t before, Late late, size_t fade) {
   replacing_.store(true, std::memory_order_seq_cst);
   const uint64_t old_end = written_.load(std::memory_order_relaxed);
   // Pull the end back, then see how far the reader has claimed.
@@ -73,14 +73,6 @@ PullRing::Replaced PullRing::Replace(uint64_t position, std::span<const int16_t>
   Replaced r;
   r.start = start;
   r.first = (late == Late::kShift && start > position) ? start : position;
-  // The sample the reader would have had at the seam: the old one there, else the
-  // last one before it.
-  float seam_old = 0;
-  if (start < old_end) {
-    seam_old = buffer_[start & mask_];
-  } else if (start > 0 && start == old_end) {
-    seam_old = buffer_[(start - 1) & mask_];
-  }
   // Silence up to where samples[0] belongs, when that lies past the old end.
   uint64_t at = start;
   const size_t room = RoomFrom(start);
@@ -91,7 +83,13 @@ PullRing::Replaced PullRing::Replace(uint64_t position, std::span<const int16_t>
   }
   const size_t skip = r.first < start ? static_cast<size_t>(start - r.first) : 0;
   const size_t n = skip < samples.size() ? std::min(samples.size() - skip, room - put) : 0;
-  const float offset = n > 0 ? seam_old - samples[skip] : 0.0f;
+  // The sample before the seam stays (taken, or to be taken before the new ones):
+  // the new sound is moved to continue from it, the move fading out.
+  float offset = 0;
+  if (n > 0 && put == 0 && start > 0) {
+    const int16_t new_before = skip > 0 ? samples[skip - 1] : before;
+    offset = static_cast<float>(buffer_[(start - 1) & mask_]) - static_cast<float>(new_before);
+  }
   for (size_t i = 0; i < n; ++i) {
     float v = samples[skip + i];
     if (i < fade) v += offset * static_cast<float>(fade - i) / static_cast<float>(fade);

@@ -45,10 +45,12 @@ class PullRing {
     uint64_t start = 0;  // the first position replaced
   };
   // Replaces everything from `position` on (or from the first position not taken)
-  // with `samples`; a position past the end is reached with silence. The jump from
-  // the sample that would have played at the seam to the new one is spread over
-  // `fade` samples, so a seam never clicks.
-  Replaced Replace(uint64_t position, std::span<const int16_t> samples, Late late, size_t fade);
+  // with `samples`; a position past the end is reached with silence. `before` is
+  // the sample the new sound has just before samples[0]: where the sample before
+  // the seam is not that, the difference is faded out over `fade` samples, so a
+  // seam never clicks and a seam without a jump changes nothing.
+  Replaced Replace(uint64_t position, std::span<const int16_t> samples, int16_t before, Late late,
+                   size_t fade);
 
  private:
   size_t RoomFrom(uint64_t position) const;

@@ -161,14 +161,14 @@ struct SoundBlaster::State {
     int channel_;
   };
 
-  void Render(uint64_t n) {
+  void Render(uint64_t n, host::AudioOut& to) {
     const int rate_hz = static_cast<int>(std::lround(playback.rate_hz));
     ControllerBytes bytes(dma, channel);
     while (n > 0) {
       const size_t k = static_cast<size_t>(std::min<uint64_t>(n, kChunk));
       n -= k;
       RenderPlayback(playback, bytes, std::span<int16_t>(out_buf.data(), k));
-      out.Write(std::span<const int16_t>(out_buf.data(), k), rate_hz);
+      to.Write(std::span<const int16_t>(out_buf.data(), k), rate_hz);
     }
   }
 };
@@ -239,7 +239,9 @@ void SoundBlaster::Out(uint16_t port, uint8_t value) {
   }
 }
 
-void SoundBlaster::Advance(double now_seconds) {
+void SoundBlaster::Advance(double now_seconds) { Advance(now_seconds, s_->out); }
+
+void SoundBlaster::Advance(double now_seconds, host::AudioOut& out) {
   State& s = *s_;
   if (!s.clock_started) {
     s.clock_started = true;
@@ -255,7 +257,7 @@ void SoundBlaster::Advance(double now_seconds) {
   // nothing drifts.
   const double whole = std::floor(due + 1e-7);
   s.sample_fraction = due - whole;
-  s.Render(static_cast<uint64_t>(whole));
+  s.Render(static_cast<uint64_t>(whole), out);
 }
 
 uint64_t SoundBlaster::changes() const { return s_->changes; }

@@ -37,6 +37,8 @@ class SoundBlaster : public PortDevice {
   // through the DMA channel at the programmed rate and writes them, with the master
   // volume, to the audio output (silence while nothing plays).
   void Advance(double now_seconds);
+  // The same into another output (the machine's player ahead checks it there).
+  void Advance(double now_seconds, host::AudioOut& out);
 
   // Counts that grow with every write that changes what the card plays (time
   // constant, block start, speaker, master volume, reset), and with every block
