@@ -2,13 +2,16 @@
 #include <cstdio>
 #include <memory>
 
+#include "game/settings.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/host_error.h"
 #include "platform/host/sdl_host.h"
 #include "platform/machine.h"
 #include "platform/options.h"
 #include "platform/run.h"
+#include "platform/run_dirs.h"
 #include "platform/stop.h"
+#include "platform/window_icon.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
@@ -28,9 +31,21 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // Where the data, the settings and the screenshots are: --dir, the install's
+  // share directory and the player's home, or the build tree.
+  platform::RunDirs dirs;
+  try {
+    dirs = platform::SettleRunDirs(options, game::kDataDirectory, game::kSettingsFile);
+  } catch (const platform::FatalError& e) {
+    std::fprintf(stderr, "piekarnia: %s\n", e.what());
+    return 1;
+  }
+
   std::unique_ptr<host::Host> host;
   try {
-    const host::HostSettings settings = platform::HostSettingsOf(options);
+    host::HostSettings settings = platform::HostSettingsOf(options);
+    settings.screenshot_dir = dirs.screenshots;
+    if (!options.headless && dirs.icon) settings.icon = platform::ReadWindowIcon(*dirs.icon);
     host = options.headless ? host::MakeHeadlessHost(settings) : host::MakeSdlHost(settings);
   } catch (const host::HostError& e) {
     std::fprintf(stderr, "piekarnia: %s\n", e.what());

@@ -71,7 +71,7 @@ struct Machine::Impl {
         input(h.input()),
         frames(h.frames()),
         audio(h.audio()),
-        files(o.dir),
+        files(o.dir, o.write_dir),
         dma(memory),
         kit(memory, files, trace),
         blaster(BlasterOf(o)),
@@ -267,6 +267,7 @@ std::string Machine::GetEnv(std::string_view name) const {
 void Machine::Print(std::string_view message) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
   impl_->trace.Emit("message", {{"s", message}});
+  impl_->kit.ConsoleLine(message);  // and on the screen, as a DOS program's output
 }
 
 dos::Files& Machine::files() { return impl_->files; }

@@ -50,6 +50,7 @@ constexpr Flag kFlags[] = {
     {"--trace-state", &Options::trace_state},
     {"--no-sound", &Options::no_sound},
     {"--no-mouse", &Options::no_mouse},
+    {"--no-gamepad", &Options::no_gamepad},
     {"--fullscreen", &Options::fullscreen},
     {"--help", &Options::show_help},
     {"-h", &Options::show_help},
@@ -66,7 +67,11 @@ constexpr Valued kValued[] = {
      [](Options& o, std::string_view, std::string_view v) { o.script = std::string(v); }},
     {"--trace", [](Options& o, std::string_view, std::string_view v) { o.trace = std::string(v); }},
     {"--wav", [](Options& o, std::string_view, std::string_view v) { o.wav = std::string(v); }},
-    {"--dir", [](Options& o, std::string_view, std::string_view v) { o.dir = std::string(v); }},
+    {"--dir",
+     [](Options& o, std::string_view, std::string_view v) {
+       o.dir = std::string(v);
+       o.dir_given = true;
+     }},
     {"--seed",
      [](Options& o, std::string_view n, std::string_view v) { o.seed = ParseCount(n, v); }},
     {"--start-time",
@@ -125,6 +130,7 @@ host::HostSettings HostSettingsOf(const Options& options) {
   host::HostSettings settings;
   settings.sound = !options.no_sound;
   settings.mouse = !options.no_mouse;
+  settings.gamepad = !options.no_gamepad;
   settings.fullscreen = options.fullscreen;
   settings.wav = options.wav;
   return settings;
@@ -143,9 +149,11 @@ std::string HelpText() {
          "  --max-ticks N          stop after N ticks (status 3)\n"
          "  --shot TICK:FILE.png   save the shown screen after TICK (repeatable)\n"
          "  --wav FILE             headless: write the sound to FILE\n"
-         "  --dir DIR              run directory holding dane/ and dane.dan (.)\n"
+         "  --dir DIR              the data (DIR/dane/) and the settings (DIR/dane.dan) from DIR\n"
+         "                         (default: the install's, or dane/ here or beside the program)\n"
          "  --no-sound             no sound card (BLASTER is empty)\n"
          "  --no-mouse             no mouse driver\n"
+         "  --no-gamepad           no gamepads\n"
          "  --polls-per-tick P     polls without change before idling to the next tick (500)\n"
          "  --tail-ticks N         ticks to run after the script's last event (1000)\n"
          "  --fullscreen           full-screen window\n"

@@ -8,6 +8,7 @@
 #include "platform/host/host.h"
 #include "platform/host/host_error.h"
 #include "platform/machine.h"
+#include "platform/run_dirs.h"
 #include "platform/stop.h"
 #include "platform/trace.h"
 
@@ -19,11 +20,6 @@ int Fatal(Trace& trace, host::Host& host, const std::exception& e) {
   host.messages().ShowFatal(e.what());
   trace.Emit("end", {{"why", "fatal"}, {"status", 1}, {"error", e.what()}});
   return 1;
-}
-
-std::string Lowercase(std::string s) {
-  for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return s;
 }
 
 }  // namespace
@@ -55,14 +51,12 @@ void RunWithDataHint(Machine& machine, std::string_view data_dir,
   try {
     program();
   } catch (const FatalError& e) {
-    const std::string wanted = Lowercase(std::string(data_dir));
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(machine.files().run_dir(), ec)) {
-      if (Lowercase(entry.path().filename().string()) == wanted && entry.is_directory(ec)) throw;
-    }
-    throw FatalError(std::string(e.what()) +
-                     " (no data directory here: generate the data with ./play or "
-                     "piekarnia-assets DIR)");
+    if (HasDataDirectory(machine.files().run_dir(), data_dir)) throw;
+    const std::string where = machine.files().run_dir().string();
+    throw FatalError(std::string(e.what()) + " (no data directory \"" + std::string(data_dir) +
+                     "\" in " + where +
+                     ": generate the data with ./play or piekarnia-assets DIR,"
+                     " or name the directory that holds it with --dir DIR)");
   }
 }
 

@@ -76,6 +76,27 @@ TEST(FilesTest, WriteAtomicCreatesAndReplacesWithoutLeftovers) {
   EXPECT_NE(files.WriteAtomic("nowhere/dane.dan", Bytes("1")), "");
 }
 
+// Data in one directory, what the run writes in another (an installed game): the
+// written files are read first, the data is never written.
+TEST(FilesTest, AWriteDirectoryOverlaysTheRunDirectory) {
+  const auto data = FreshDir("overlay_data");
+  const auto home = FreshDir("overlay_home");
+  WriteText(data / "dane" / "tlo.pcx", "picture");
+  WriteText(data / "dane.dan", "template");
+  dos::Files files(data, home);
+  EXPECT_EQ(files.ReadAll("DANE/TLO.PCX"), Bytes("picture"));
+  EXPECT_EQ(files.ReadAll("dane.dan"), Bytes("template"));
+  EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("mine")), "");
+  EXPECT_EQ(ReadText(data / "dane.dan"), "template");
+  EXPECT_EQ(ReadText(home / "dane.dan"), "mine");
+  EXPECT_EQ(files.ReadAll("Dane.Dan"), Bytes("mine"));
+  EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("again")), "");
+  EXPECT_EQ(ReadText(home / "dane.dan"), "again");
+  // A folder only the data has is not made in the write directory.
+  EXPECT_NE(files.WriteAtomic("dane/tlo.pcx", Bytes("x")), "");
+  EXPECT_EQ(ReadText(data / "dane" / "tlo.pcx"), "picture");
+}
+
 // Runs the check in a child without root's right to write anywhere, when the tests
 // run as root; returns whether it passed.
 bool AsUnprivileged(const std::function<bool()>& check) {

@@ -117,11 +117,14 @@ TEST_F(MachineTest, BlasterAndTheCard) {
     std::string blaster;
     uint16_t card_port;  // 0: no card
   } cases[] = {
-      {nullptr, false, "A220 I5 D1 T4", 0x220}, {"A240 I7 D3 T6", false, "A240 I7 D3 T6", 0x240},
-      {"a220 d1", false, "a220 d1", 0},         {"A220 D5", false, "A220 D5", 0},
+      {nullptr, false, "A220 I5 D1 T4", 0x220},
+      {"A240 I7 D3 T6", false, "A240 I7 D3 T6", 0x240},
+      {"a220 d1", false, "a220 d1", 0},
+      {"A220 D5", false, "A220 D5", 0},
       {"A220 I5 D1 T4", true, "", 0},
       // Odd values: the card is where the game's driver will look for it.
-      {"A220", false, "A220", 0x220},           {"A240 DX", false, "A240 DX", 0x240},
+      {"A220", false, "A220", 0x220},
+      {"A240 DX", false, "A240 DX", 0x240},
       {"A2 D1", false, "A2 D1", 0},
   };
   for (const auto& c : cases) {
@@ -222,6 +225,43 @@ TEST_F(MachineTest, ScriptedRunGivesTheSameTraceTwice) {
   EXPECT_NE(first.find("{\"tick\":60,\"ev\":\"end\",\"why\":\"script exhausted\",\"status\":3}\n"),
             std::string::npos)
       << first;
+}
+
+}  // namespace
+}  // namespace platform_test
+
+namespace platform_test {
+namespace {
+
+// A printed message is on the screen as the BIOS writes it: at the text cursor, in
+// colour 15, the next line below it; the screenshot shows it.
+TEST_F(MachineTest, PrintedMessagesShowOnTheScreenLineByLine) {
+  const auto shot = options_.dir / "message.png";
+  options_.shots = {{0, shot}};
+  auto& m = Start();
+  m.kit().SetMode320x200();
+  m.Print("B");
+  m.Print("B");
+  const auto glyph = [&](int y0) {
+    int lit = 0;
+    for (int y = y0; y < y0 + 8; ++y)
+      for (int x = 0; x < 8; ++x) lit += m.kit().Pixel(0, x, y) == 15;
+    return lit;
+  };
+  EXPECT_GT(glyph(0), 10);
+  EXPECT_GT(glyph(8), 10);
+  EXPECT_EQ(glyph(16), 0);
+  while (m.ticks() < 2) m.Timer();
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_NE(png_image_begin_read_from_file(&image, shot.c_str()), 0);
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+  int white = 0;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) white += rgb[3 * (static_cast<size_t>(y) * 320 + x)] > 200;
+  EXPECT_EQ(white, glyph(0));
 }
 
 }  // namespace

@@ -75,20 +75,22 @@ std::vector<std::string> Start(std::vector<std::string> more) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, EndingTest,
-    testing::Values(
-        Ending{"win.txt",
-               Start({"game", "oven", "first-visit", "passage-in", "key", "door", "closing"}),
-               "closing done"},
-        Ending{
-            "tour.txt",
-            Start({"game", "oven", "first-visit", "passage-in", "passage-out", "oven", "closing"}),
-            "closing done"},
-        Ending{"cheese.txt",
-               Start({"game", "oven", "first-visit", "passage-in", "final-film", "closing"}),
-               "closing done"},
-        Ending{"overrun.txt", Start({"game", "overrun", "closing"}), "closing done"},
-        Ending{"esc.txt", Start({"game", "closing"}), "closing done"},
-        Ending{"menu_quit.txt", Start({"settings-menu", "instructions"}), "menu quit"}),
+    testing::Values(Ending{"win.txt",
+                           Start({"game", "oven", "first-visit", "startle", "passage-in", "key",
+                                  "door", "closing"}),
+                           "closing done"},
+                    Ending{"tour.txt",
+                           Start({"game", "oven", "first-visit", "startle", "passage-in",
+                                  "passage-out", "return", "oven", "closing"}),
+                           "closing done"},
+                    Ending{"cheese.txt",
+                           Start({"game", "oven", "first-visit", "startle", "passage-in", "startle",
+                                  "final-film", "closing"}),
+                           "closing done"},
+                    Ending{"overrun.txt", Start({"game", "startle", "overrun", "closing"}),
+                           "closing done"},
+                    Ending{"esc.txt", Start({"game", "closing"}), "closing done"},
+                    Ending{"menu_quit.txt", Start({"settings-menu", "instructions"}), "menu quit"}),
     [](const testing::TestParamInfo<Ending>& info) {
       std::string name = info.param.script;
       name = name.substr(0, name.find('.'));

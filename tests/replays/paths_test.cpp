@@ -208,6 +208,10 @@ TEST(Tour, OvenBroomAndTheFirstReturn) {
   const Event* before_closing = StepBefore(events, SceneMark(events, "closing", "begin"));
   ASSERT_TRUE(before_closing);
   EXPECT_EQ(before_closing->Num("ReturnEvent"), 10);
+  // The scene mark holds the three pictures drawn in the steps.
+  EXPECT_EQ(Pictures(Inside(events, "return")),
+            (std::vector<std::string>{"wcio2.pcx", "wcio3.pcx", "wcio4.pcx"}));
+  EXPECT_EQ(SceneTick(events, "return", "end"), ticks[2]);
 
   // The first broom sequence: d1..d6, the d5-d6 pair four times more, d7, d8, then
   // back down to d1: 21 pictures over 26 frames.
@@ -275,6 +279,15 @@ TEST(Overrun, FourWalkingAtStep314EndTheGame) {
   EXPECT_EQ(Count(story, "clip", "dane/koniec.wav"), 1);
   ASSERT_FALSE(Only(story, "mode").empty());
   EXPECT_EQ(Only(story, "mode")[0].Num("w"), 320);
+}
+
+TEST(Overrun, TheDanglerFrightensTheBakerStandingUnderItForEighteenSteps) {
+  RunDir dir;
+  const Replay replay = Play(dir, "overrun.txt");
+  // The scene's first step and its last, 17 steps of two ticks later.
+  EXPECT_EQ(
+      SceneTick(replay.events, "startle", "end") - SceneTick(replay.events, "startle", "begin"),
+      2 * 17);
 }
 
 TEST(Esc, EndsTheGameAtOnceThroughTheWholeClosingPictures) {
