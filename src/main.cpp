@@ -6,7 +6,6 @@
 #include "platform/host/headless_host.h"
 #include "platform/host/host_error.h"
 #include "platform/host/sdl_host.h"
-#include "platform/machine.h"
 #include "platform/options.h"
 #include "platform/run.h"
 #include "platform/run_dirs.h"
@@ -52,18 +51,6 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::unique_ptr<platform::Machine> machine;
-  try {
-    machine = std::make_unique<platform::Machine>(options, *host);
-  } catch (const platform::UsageError& e) {
-    std::fprintf(stderr, "piekarnia: %s\n", e.what());
-    return 2;
-  } catch (const platform::FatalError& e) {
-    std::fprintf(stderr, "piekarnia: %s\n", e.what());
-    host->messages().ShowFatal(e.what());
-    return 1;
-  }
-  return platform::RunToEnd(*machine, *host, [&] {
-    platform::RunWithDataHint(*machine, game::kDataDirectory, [&] { game::RunProgram(*machine); });
-  });
+  return platform::RunMachine(options, *host, game::kDataDirectory,
+                              [](platform::Machine& machine) { game::RunProgram(machine); });
 }

@@ -209,6 +209,16 @@ void VisitSlot(Game& g, size_t i) {
 
 }  // namespace
 
+void PlaceRoaches(WorldState& w) {
+  w.RoachState[0] = 1;
+  w.RoachX[0] = 500;
+  w.RoachY[0] = 250;
+  for (size_t i = 1; i < kRoachSlots; ++i) {
+    w.RoachX[i] = 420;
+    w.RoachY[i] = 240.0f + 20.0f * static_cast<float>(i);
+  }
+}
+
 // The swarm in the bakery; in the back room it keeps its state and stands still.
 void UpdateRoaches(Game& g) {
   auto& w = g.world;

@@ -19,6 +19,7 @@
 #include "platform/hw/port_bus.h"
 #include "platform/hw/sound_blaster.h"
 #include "platform/kit/kit.h"
+#include "platform/recorder.h"
 #include "platform/render_ahead.h"
 #include "platform/screenshot.h"
 #include "platform/script.h"
@@ -82,6 +83,7 @@ struct Machine::Impl {
     if (o.trace) trace.Open(*o.trace);
     trace.SetTickSource([this] { return tick; });
     if (o.script) script = LoadScript(*o.script);
+    if (o.record) recorder = std::make_unique<Recorder>(*o.record, seed, start_seconds);
     shots = o.shots;
     std::stable_sort(shots.begin(), shots.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -103,7 +105,7 @@ struct Machine::Impl {
   // One poll's housekeeping. `changed`: the caller itself changed something (took a
   // key), which also counts against idling.
   void Poll(bool changed) {
-    const uint64_t now = clock.Ticks();
+    const uint64_t now = recorder ? paced_tick : clock.Ticks();
     if (now != tick || first_round) {
       first_round = false;
       NewTick(now);
@@ -120,7 +122,11 @@ struct Machine::Impl {
     } else if (++idle_polls >= options.polls_per_tick) {
       idle_polls = 0;
       PlaySound();  // fed before the host sleeps
-      clock.IdleUntilNextTick();
+      if (recorder) {
+        WaitForTheHostsNextTick();
+      } else {
+        clock.IdleUntilNextTick();
+      }
       polls_since_round = kPumpPolls;  // the idle may have ended on an input event
       // A wake with no new tick and no input (the window waking to feed the sound)
       // goes back to idle after the next poll's round, not after P more polls: a
@@ -130,13 +136,37 @@ struct Machine::Impl {
     }
   }
 
+  // While recording, the machine's clock moves as a replay's does: one tick at a time,
+  // only when the game idles, and no sooner than the host's clock gets there. Input
+  // that comes meanwhile waits for the tick, where a replay applies its events.
+  void WaitForTheHostsNextTick() {
+    while (clock.Ticks() <= paced_tick) {
+      clock.IdleUntilNextTick();
+      PlaySound();
+      Take();
+    }
+    ++paced_tick;
+  }
+
+  // Host input: applied at once, or, while recording, kept for the next tick.
+  bool Take() {
+    events.clear();
+    input.PollEvents(events);
+    bool arrived = false;
+    for (const auto& e : events) {
+      if (recorder && e.kind != host::InputEvent::Kind::Quit) {
+        held.push_back(e);
+      } else {
+        arrived |= Apply(e);
+      }
+    }
+    return arrived;
+  }
+
   // Host input, sound and presenting. True when input arrived.
   bool Round() {
     polls_since_round = 0;
-    events.clear();
-    input.PollEvents(events);
-    bool input = false;
-    for (const auto& e : events) input |= Apply(e);
+    const bool input = Take();
     PlaySound();
     if (kit.TakeChanged()) present_pending = true;
     if (present_pending && frames.PresentDue()) {
@@ -160,9 +190,11 @@ struct Machine::Impl {
   void NewTick(uint64_t now) {
     tick = now;
     Round();
+    for (const auto& e : held) Applied(e);
+    held.clear();
     if (script) {
       while (next_event < script->events.size() && script->events[next_event].tick <= now) {
-        Apply(script->events[next_event++].event);
+        Applied(script->events[next_event++].event);
       }
     }
     keyboard.OnTick(now);
@@ -175,6 +207,12 @@ struct Machine::Impl {
         now >= script->last_tick() + options.tail_ticks) {
       throw Stop{3, "script exhausted"};
     }
+  }
+
+  // An event of the tick, written into the recording as it is applied.
+  void Applied(const host::InputEvent& e) {
+    Apply(e);
+    if (recorder) recorder->Record(tick, e);
   }
 
   // True for input the game can see (keys, mouse).
@@ -222,10 +260,13 @@ struct Machine::Impl {
 
   std::optional<Script> script;
   size_t next_event = 0;
+  std::unique_ptr<Recorder> recorder;
+  std::vector<host::InputEvent> held;  // recording: input waiting for the next tick
   std::vector<std::pair<uint64_t, std::filesystem::path>> shots;
   size_t next_shot = 0;
 
   uint64_t tick;
+  uint64_t paced_tick = tick;  // recording: the machine's own clock
   bool first_round = true;
   int idle_polls = 0;
   int polls_since_round = 0;

@@ -67,6 +67,8 @@ constexpr Valued kValued[] = {
      [](Options& o, std::string_view, std::string_view v) { o.script = std::string(v); }},
     {"--trace", [](Options& o, std::string_view, std::string_view v) { o.trace = std::string(v); }},
     {"--wav", [](Options& o, std::string_view, std::string_view v) { o.wav = std::string(v); }},
+    {"--record",
+     [](Options& o, std::string_view, std::string_view v) { o.record = std::string(v); }},
     {"--dir",
      [](Options& o, std::string_view, std::string_view v) {
        o.dir = std::string(v);
@@ -123,6 +125,8 @@ Options ParseOptions(int argc, const char* const* argv) {
       throw UsageError("unexpected argument '" + std::string(arg) + "'");
     }
   }
+  // A headless run is its own recording: its script, seed and start time.
+  if (o.record && o.headless) throw UsageError("--record: only in the window, not with --headless");
   return o;
 }
 
@@ -149,6 +153,7 @@ std::string HelpText() {
          "  --max-ticks N          stop after N ticks (status 3)\n"
          "  --shot TICK:FILE.png   save the shown screen after TICK (repeatable)\n"
          "  --wav FILE             headless: write the sound to FILE\n"
+         "  --record FILE          window: write the input as a script that replays the game\n"
          "  --dir DIR              the data (DIR/dane/) and the settings (DIR/dane.dan) from DIR\n"
          "                         (default: the install's, or dane/ here or beside the program)\n"
          "  --no-sound             no sound card (BLASTER is empty)\n"

@@ -22,6 +22,7 @@ struct Options {
   std::optional<uint64_t> max_ticks;
   std::vector<std::pair<uint64_t, std::filesystem::path>> shots;  // --shot TICK:FILE.png
   std::optional<std::filesystem::path> wav;
+  std::optional<std::filesystem::path> record;  // window only: the input as a script
   // The run directory: holds dane/ and, without write_dir, what the run writes.
   std::filesystem::path dir = ".";
   bool dir_given = false;  // --dir: data and settings both there, wherever the game is

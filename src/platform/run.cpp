@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "platform/dos/files.h"
 #include "platform/host/host.h"
 #include "platform/host/host_error.h"
 #include "platform/machine.h"
+#include "platform/options.h"
 #include "platform/run_dirs.h"
 #include "platform/stop.h"
 #include "platform/trace.h"
@@ -58,6 +60,23 @@ void RunWithDataHint(Machine& machine, std::string_view data_dir,
                      ": generate the data with ./play or piekarnia-assets DIR,"
                      " or name the directory that holds it with --dir DIR)");
   }
+}
+
+int RunMachine(const Options& options, host::Host& host, std::string_view data_dir,
+               const std::function<void(Machine&)>& program) {
+  std::unique_ptr<Machine> machine;
+  try {
+    machine = std::make_unique<Machine>(options, host);
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "piekarnia: %s\n", e.what());
+    return 2;
+  } catch (const FatalError& e) {
+    std::fprintf(stderr, "piekarnia: %s\n", e.what());
+    host.messages().ShowFatal(e.what());
+    return 1;
+  }
+  return RunToEnd(*machine, host,
+                  [&] { RunWithDataHint(*machine, data_dir, [&] { program(*machine); }); });
 }
 
 }  // namespace platform

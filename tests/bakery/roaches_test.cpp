@@ -12,13 +12,7 @@ namespace {
 
 // The swarm as the game set-up leaves it, with the hero where no cockroach reaches.
 void SetUpSwarm(game::WorldState& w) {
-  w.RoachState[0] = 1;
-  w.RoachX[0] = 500;
-  w.RoachY[0] = 250;
-  for (size_t i = 1; i < game::kRoachSlots; ++i) {
-    w.RoachX[i] = 420;
-    w.RoachY[i] = 240.0f + 20.0f * static_cast<float>(i);
-  }
+  game::PlaceRoaches(w);
   w.HeroX = -100;
   w.HeroY = 30;
 }

@@ -70,6 +70,7 @@ TEST(OptionsTest, EveryOption) {
   EXPECT_EQ(o.dir, "game");
   EXPECT_EQ(o.polls_per_tick, 7);
   EXPECT_EQ(o.tail_ticks, 0u);
+  EXPECT_EQ(*Parse({"--record", "r.txt"}).record, "r.txt");
 }
 
 TEST(OptionsTest, BadOptionsAreUsageErrors) {
@@ -92,6 +93,7 @@ TEST(OptionsTest, BadOptionsAreUsageErrors) {
       {{"--shot", "5:"}, "--shot: expected TICK:FILE.png, found '5:'"},
       {{"--polls-per-tick", "0"}, "--polls-per-tick: expected 1 to 1000000000"},
       {{"--headless=yes"}, "--headless: takes no value"},
+      {{"--headless", "--record", "r.txt"}, "--record: only in the window, not with --headless"},
   };
   for (const auto& c : cases) {
     try {
@@ -107,7 +109,7 @@ TEST(OptionsTest, HelpListsEveryOption) {
   const std::string help = platform::HelpText();
   for (const char* option :
        {"--headless", "--script", "--trace ", "--trace-state", "--seed", "--start-time",
-        "--max-ticks", "--shot", "--wav", "--dir", "--no-sound", "--no-mouse", "--no-gamepad",
+        "--max-ticks", "--shot", "--wav", "--record", "--dir", "--no-sound", "--no-mouse", "--no-gamepad",
         "--polls-per-tick", "--tail-ticks", "--fullscreen", "--version", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/stop.h"
-#include "test_host.h"
+#include "run_dir.h"
 
 namespace platform_test {
 namespace {
@@ -20,13 +20,13 @@ using platform::RunDirs;
 class RunDirsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = FreshDir("run_dirs");
-    WriteText(root_ / "prefix/share/piekarnia/dane/tlo.pcx", "data");
-    WriteText(root_ / "prefix/share/piekarnia/dane.dan", "0\r\n0\r\n0\r\n10\r\n");
-    WriteText(root_ / "prefix/share/icons/hicolor/64x64/apps/piekarnia.png", "png");
-    WriteText(root_ / "build/game/dane/tlo.pcx", "data");
-    WriteText(root_ / "build/icons/hicolor/64x64/apps/piekarnia.png", "png");
-    WriteText(root_ / "play/DANE/TLO.PCX", "data");
+    root_ = run_.path();
+    support::WriteFile(root_ / "prefix/share/piekarnia/dane/tlo.pcx", "data");
+    support::WriteFile(root_ / "prefix/share/piekarnia/dane.dan", "0\r\n0\r\n0\r\n10\r\n");
+    support::WriteFile(root_ / "prefix/share/icons/hicolor/64x64/apps/piekarnia.png", "png");
+    support::WriteFile(root_ / "build/game/dane/tlo.pcx", "data");
+    support::WriteFile(root_ / "build/icons/hicolor/64x64/apps/piekarnia.png", "png");
+    support::WriteFile(root_ / "play/DANE/TLO.PCX", "data");
     fs::create_directories(root_ / "empty");
     fs::create_directories(root_ / "home");
   }
@@ -40,6 +40,7 @@ class RunDirsTest : public ::testing::Test {
   static platform::InstallLayout Layout() {
     return {"../share/piekarnia", "../share/icons/hicolor/64x64/apps/piekarnia.png"};
   }
+  support::RunDir run_;
   fs::path root_;
 };
 
@@ -158,7 +159,7 @@ TEST_F(RunDirsTest, ScreenshotsGoToThePicturesFolder) {
         text.replace(at, 6, root_.string() + "/");
       return text;
     };
-    if (c.user_dirs) WriteText(root_ / "home/.config/user-dirs.dirs", rooted(c.user_dirs));
+    if (c.user_dirs) support::WriteFile(root_ / "home/.config/user-dirs.dirs", rooted(c.user_dirs));
     platform::Surroundings s = Around("prefix/bin/piekarnia", "empty");
     if (c.env) s.xdg_pictures_dir = rooted(*c.env);
     EXPECT_EQ(platform::FindRunDirs(std::nullopt, s, Layout(), "dane").screenshots,
@@ -170,14 +171,14 @@ TEST_F(RunDirsTest, FirstRunCopiesTheDefaultSettingsAndNeverOverwrites) {
   const RunDirs dirs = platform::FindRunDirs(std::nullopt, Around("prefix/bin/piekarnia", "empty"),
                                              Layout(), "dane");
   EXPECT_EQ(platform::PrepareSettings(dirs, "dane.dan"), "");
-  EXPECT_EQ(ReadText(dirs.settings / "dane.dan"), "0\r\n0\r\n0\r\n10\r\n");
-  WriteText(dirs.settings / "dane.dan", "1\r\n5\r\n1\r\n4\r\n");
+  EXPECT_EQ(support::ReadFile(dirs.settings / "dane.dan"), "0\r\n0\r\n0\r\n10\r\n");
+  support::WriteFile(dirs.settings / "dane.dan", "1\r\n5\r\n1\r\n4\r\n");
   EXPECT_EQ(platform::PrepareSettings(dirs, "dane.dan"), "");
-  EXPECT_EQ(ReadText(dirs.settings / "dane.dan"), "1\r\n5\r\n1\r\n4\r\n");
+  EXPECT_EQ(support::ReadFile(dirs.settings / "dane.dan"), "1\r\n5\r\n1\r\n4\r\n");
 }
 
 TEST_F(RunDirsTest, SettingsThatCannotBeKeptAreSaidSo) {
-  WriteText(root_ / "home/.config", "a file where the directory should be");
+  support::WriteFile(root_ / "home/.config", "a file where the directory should be");
   const RunDirs dirs = platform::FindRunDirs(std::nullopt, Around("prefix/bin/piekarnia", "empty"),
                                              Layout(), "dane");
   const std::string problem = platform::PrepareSettings(dirs, "dane.dan");

@@ -5,13 +5,14 @@
 
 #include <vector>
 
-#include "test_host.h"
+#include "run_dir.h"
 
 namespace platform_test {
 namespace {
 
 TEST(WindowIconTest, ReadsThePngAsRgbaOrNothing) {
-  const auto dir = FreshDir("icon");
+  const support::RunDir run;
+  const auto& dir = run.path();
   // 2x1: an opaque brown pixel and a transparent one.
   const std::vector<uint8_t> rgba = {160, 80, 0, 255, 0, 0, 0, 0};
   png_image image{};
@@ -28,7 +29,7 @@ TEST(WindowIconTest, ReadsThePngAsRgbaOrNothing) {
   EXPECT_EQ(icon->rgba, rgba);
 
   EXPECT_FALSE(platform::ReadWindowIcon(dir / "none.png"));
-  WriteText(dir / "text.png", "not a picture");
+  support::WriteFile(dir / "text.png", "not a picture");
   EXPECT_FALSE(platform::ReadWindowIcon(dir / "text.png"));
 }
 

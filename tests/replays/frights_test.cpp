@@ -97,8 +97,8 @@ TEST(Frights, CakeLandingDuringACheeseFrightClearsItsHit) {
 
 // The box an upward sweep reaches from where the baker stands.
 bool InUpwardReach(const Event& step, size_t slot) {
-  const double x = trace_test::Arr(step.json, "RoachX").at(slot) + 30;
-  const double y = trace_test::Arr(step.json, "RoachY").at(slot);
+  const double x = step.Arr("RoachX").at(slot) + 30;
+  const double y = step.Arr("RoachY").at(slot);
   const double hx = step.Num("HeroX"), hy = step.Num("HeroY");
   return x > hx + 400 && x < hx + 460 && y > hy + 300 && y < hy + 350;
 }
@@ -111,8 +111,8 @@ TEST(Frights, BroomHeldStillAfterACutSweepSquashesNothing) {
   for (size_t i = 0; i + 1 < steps.size(); ++i) {
     const Event& now = steps[i];
     if (now.Num("HeroAction") == 2 || now.Num("HeldItem") != 2) continue;
-    const auto state = trace_test::Arr(now.json, "RoachState");
-    const auto next = trace_test::Arr(steps[i + 1].json, "RoachState");
+    const auto state = now.Arr("RoachState");
+    const auto next = steps[i + 1].Arr("RoachState");
     for (size_t slot = 0; slot < 4; ++slot) {
       const bool alive = state.at(slot) == 1 || state.at(slot) == 2;
       EXPECT_FALSE(alive && next.at(slot) == 3) << "squashed in step " << now.Num("n");

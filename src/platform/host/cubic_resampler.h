@@ -1,8 +1,8 @@
 // A streaming resampler with almost no delay: 4-point cubic (Catmull-Rom)
-// interpolation, two input samples behind the input. The window's sound went
-// through it before libsoxr; it leaves the mirror images of the card's 7-11 kHz
-// output at about -25 dB (libsoxr: -88 dB), and stays as the comparison of
-// bench/sound/resampler_figures.
+// interpolation, two input samples behind the input. The web host's sound goes
+// through it (the browser build has no libsoxr); the window's did before libsoxr.
+// It leaves the mirror images of the card's 7-11 kHz output at about -25 dB
+// (libsoxr: -88 dB; bench/sound/resampler_figures compares the two).
 #pragma once
 
 #include <cstdint>

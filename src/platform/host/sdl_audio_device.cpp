@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/host/alsa_quiet.h"
+#include "platform/host/sdl_alsa_quiet.h"
 #include "platform/host/soxr_resampler.h"
 #include "platform/host/timing_log.h"
 

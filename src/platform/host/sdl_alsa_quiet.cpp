@@ -1,4 +1,4 @@
-#include "platform/host/alsa_quiet.h"
+#include "platform/host/sdl_alsa_quiet.h"
 
 #include <dlfcn.h>
 
