@@ -3,6 +3,7 @@
 // the thanks come (KONIEC5). All are the same size, so each covers the one before.
 #include <cairo.h>
 
+#include "cast/props.h"
 #include "films/sequences.h"
 #include "pictures/paint.h"
 
@@ -39,7 +40,7 @@ Image EndTitle(int k) {
         Title(cr, k != 1);
         // The rolls come in from the left, one more each frame.
         const int rolls = k == 0 || k == 1 ? 0 : k == 45 ? 4 : k == 5 ? 5 : k - 1;
-        for (int r = 0; r < rolls; ++r) Roll(cr, 62 + r * 34, 60, 13, 9);
+        for (int r = 0; r < rolls; ++r) cast::DrawRoll(cr, 62 + r * 34, 60, 13, 9);
         if (k == 5)
           CentredText(cr, "Dziękujemy za grę!", "DejaVu Sans Bold 9", kWidth / 2.0, 72, 56, 2);
       },

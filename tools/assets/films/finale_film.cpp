@@ -6,11 +6,13 @@
 
 #include <cmath>
 
+#include "cast/baker.h"
+#include "cast/mouse.h"
+#include "cast/props.h"
 #include "films/compose.h"
-#include "films/film_figures.h"
+#include "films/effects.h"
 #include "films/sequences.h"
 #include "pictures/back_room.h"
-#include "pictures/figures.h"
 #include "pictures/paint.h"
 
 namespace assets {
@@ -22,14 +24,15 @@ void FallingBaker(cairo_t* cr, Point feet, double scale, double tilt, bool arm_u
   cairo_save(cr);
   cairo_translate(cr, feet.x, feet.y);
   cairo_rotate(cr, tilt);
-  Baker(cr, 0, 0, scale, arm_up);
+  cast::DrawBaker(cr, cast::BakerStanding(cast::View::Front, arm_up),
+                  cast::StandingAt({0, 0}, 120 * scale));
   cairo_restore(cr);
 }
 
 void Dizzy(cairo_t* cr, double x, double y, double r, int phase) {
   for (int k = 0; k < 3; ++k) {
     const double a = phase * 0.9 + k * 2.1;
-    Star(cr, x + std::cos(a) * r, y + std::sin(a) * r * 0.35, 4.5, 101, 110);
+    cast::DrawStar(cr, x + std::cos(a) * r, y + std::sin(a) * r * 0.35, 4.5, 101, 110);
   }
 }
 
@@ -39,11 +42,12 @@ Image Dazed() {
       [](cairo_t* cr) {
         PaintScaled(cr, RenderBackRoom({}), 0.5, 0, -40);
         FallingBaker(cr, {200, 176}, 0.7, 0.12, false);
-        Cheese(cr, {196, 94}, 7, 0.3);  // stuck on his cap
-        Cheese(cr, {214, 176}, 6, -0.2);
-        Cheese(cr, {176, 180}, 5, 0.5);
+        cast::DrawCheese(cr, {196, 94}, 7, 0.3);  // stuck on his cap
+        cast::DrawCheese(cr, {214, 176}, 6, -0.2);
+        cast::DrawCheese(cr, {176, 180}, 5, 0.5);
         Dizzy(cr, 194, 88, 18, 0);
-        StandingMouse(cr, {70, 132}, 0.5, false, {80, 108}, {66, 112}, 0);
+        cast::DrawMouse(cr, {cast::MousePose::Posture::Standing, {80, 108}, {66, 112}, 0},
+                        {70, 132}, 0.5, false);
         SpeechBubble(cr, 8, 30, 104, 36, {70, 100}, "Hi, hi, hi!\nDostał serem!",
                      "DejaVu Sans Bold 7");
         OutlinedText(cr, "Myszy górą!", "DejaVu Serif Bold 16", 150, 4, 104, 2);
@@ -60,11 +64,13 @@ Image Lifting(bool raised) {
       [raised](cairo_t* cr) {
         Floor(cr, -40, -150);
         if (raised) {
-          StandingMouse(cr, {90, 140}, 1.6, false, {104, 40}, {84, 42}, 0);
-          Cheese(cr, {100, 30}, 26, -0.1);
+          cast::DrawMouse(cr, {cast::MousePose::Posture::Standing, {104, 40}, {84, 42}, 0},
+                          {90, 140}, 1.6, false);
+          cast::DrawCheese(cr, {100, 30}, 26, -0.1);
         } else {
-          StandingMouse(cr, {80, 140}, 1.6, false, {118, 112}, {100, 116}, 1);
-          Cheese(cr, {136, 124}, 26, 0);
+          cast::DrawMouse(cr, {cast::MousePose::Posture::Standing, {118, 112}, {100, 116}, 1},
+                          {80, 140}, 1.6, false);
+          cast::DrawCheese(cr, {136, 124}, 26, 0);
         }
         OutlinedText(cr, raised ? "Hop!" : "Uff...", "DejaVu Sans Bold 10", 130, 10, 104, 2);
         PanelBorder(cr, 199, 158);
@@ -78,17 +84,21 @@ Image Throw(int k) {
       213, 161,
       [k](cairo_t* cr) {
         Floor(cr, -60, -140);
-        Baker(cr, 170, 250, 1.7, false);
+        cast::DrawBaker(cr, cast::BakerStanding(cast::View::Front, false),
+                        cast::StandingAt({170, 250}, 120 * 1.7));
         if (k == 31) {
-          StandingMouse(cr, {46, 154}, 1.3, false, {60, 66}, {42, 70}, 0);
-          Cheese(cr, {58, 58}, 16, -0.2);
+          cast::DrawMouse(cr, {cast::MousePose::Posture::Standing, {60, 66}, {42, 70}, 0},
+                          {46, 154}, 1.3, false);
+          cast::DrawCheese(cr, {58, 58}, 16, -0.2);
         } else if (k == 32) {
-          StandingMouse(cr, {46, 154}, 1.3, false, {86, 90}, {42, 96}, 1);
-          Cheese(cr, {112, 62}, 16, 0.6);
+          cast::DrawMouse(cr, {cast::MousePose::Posture::Standing, {86, 90}, {42, 96}, 1},
+                          {46, 154}, 1.3, false);
+          cast::DrawCheese(cr, {112, 62}, 16, 0.6);
         } else {
-          StandingMouse(cr, {46, 154}, 1.3, false, {76, 104}, {40, 100}, 0);
+          cast::DrawMouse(cr, {cast::MousePose::Posture::Standing, {76, 104}, {40, 100}, 0},
+                          {46, 154}, 1.3, false);
           Burst(cr, 166, 62, 30);
-          Cheese(cr, {166, 66}, 16, 1.1);
+          cast::DrawCheese(cr, {166, 66}, 16, 1.1);
           OutlinedText(cr, "ŁUP!", "DejaVu Sans Bold 16", 118, 8, 150, 2);
         }
         PanelBorder(cr, 213, 161);
@@ -106,18 +116,24 @@ Image Topple(int k) {
         const int t = k - 34;
         const Point feet{t < 2 ? 68.0 : 30.0 + 38.0 * (t < 3), t < 2 ? 150.0 : 136.0};
         FallingBaker(cr, feet, 1.0, tilts[t], t == 0);
-        for (int c = 0; c < 4; ++c) Cheese(cr, {110 + c * 22.0, 150 - (c % 2) * 4.0}, 9, c * 0.7);
+        for (int c = 0; c < 4; ++c)
+          cast::DrawCheese(cr, {110 + c * 22.0, 150 - (c % 2) * 4.0}, 9, c * 0.7);
         if (t <= 4) {
           Dizzy(cr, feet.x + std::sin(tilts[t]) * 92, feet.y - std::cos(tilts[t]) * 92, 16, t);
-          StandingMouse(cr, {186, 150}, 1.0, true, {170, 118}, {190, 120}, t);
+          cast::DrawMouse(cr, {cast::MousePose::Posture::Standing, {170, 118}, {190, 120}, t},
+                          {186, 150}, 1.0, true);
           if (t == 4) OutlinedText(cr, "Koniec z tobą!", "DejaVu Sans Bold 9", 92, 8, 104, 2);
         } else {
           // The broom on its shoulder, the other paw swinging as it marches.
           const bool left = k == 40;
           const double mx = left ? 172 : 182;
-          Broom(cr, {mx + 18, 86}, {mx - 16, 140});
-          StandingMouse(cr, {mx, 150}, 1.0, true, {mx - 6, 112}, {mx + 10, left ? 130.0 : 118.0},
-                        k);
+          cast::DrawBroom(cr, {mx + 18, 86}, {mx - 16, 140}, 1.3);
+          cast::DrawMouse(cr,
+                          {cast::MousePose::Posture::Standing,
+                           {mx - 6, 112},
+                           {mx + 10, left ? 130.0 : 118.0},
+                           k},
+                          {mx, 150}, 1.0, true);
           OutlinedText(cr, "Raz, dwa! Raz, dwa!", "DejaVu Sans Bold 9", 70, 8, 104, 2);
         }
         PanelBorder(cr, 213, 161);

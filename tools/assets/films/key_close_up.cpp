@@ -5,8 +5,8 @@
 
 #include <cmath>
 
+#include "cast/props.h"
 #include "films/sequences.h"
-#include "pictures/figures.h"
 #include "pictures/paint.h"
 
 namespace assets {
@@ -55,16 +55,16 @@ Image KeyCloseUp(int k) {
         cairo_save(cr);
         cairo_translate(cr, kWidth / 2.0, 40 - 5 * std::sin(turn));  // it bobs as it turns
         cairo_scale(cr, squeeze, 1);
-        Key(cr, -22 * kScale, 0, kScale, 0);
+        cast::DrawKey(cr, -22 * kScale, 0, kScale, 0);
         cairo_restore(cr);
         if (rest) {
           Tag(cr);
-          Star(cr, 150, 30, 7, 101, 110);
-          Star(cr, 74, 20, 4, 101, 110);
+          cast::DrawStar(cr, 150, 30, 7, 101, 110);
+          cast::DrawStar(cr, 74, 20, 4, 101, 110);
         } else {
           // A glint that runs along the shaft as it turns.
           const double gx = kWidth / 2.0 + squeeze * (-50 + 100 * (k - 3) / 13.0);
-          Star(cr, gx, 36 - 5 * std::sin(turn), 3.5, 101, 104);
+          cast::DrawStar(cr, gx, 36 - 5 * std::sin(turn), 3.5, 101, 104);
         }
       },
       Dithered(6));

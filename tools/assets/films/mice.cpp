@@ -1,9 +1,9 @@
 // The two mice of the back room, cut from the room with the mouse drawn in.
 #include <cmath>
 
+#include "cast/mouse.h"
 #include "films/sequences.h"
 #include "pictures/back_room.h"
-#include "pictures/figures.h"
 #include "pictures/paint.h"
 
 namespace assets {
@@ -26,7 +26,10 @@ Image MouseAt(int x, int y, int w, int h, double hole_x, double hole_y, double o
                     }
                     const double mx =
                         stunned ? hole_x + 34 * scale : hole_x - 30 * scale + out * 64 * scale;
-                    Mouse(cr, mx, hole_y + (stunned ? 2 : -10) * scale, scale, stunned, false);
+                    cast::DrawMouse(cr,
+                                    {stunned ? cast::MousePose::Posture::Stunned
+                                             : cast::MousePose::Posture::OnAllFours},
+                                    {mx, hole_y + (stunned ? 2 : -10) * scale}, scale, false);
                     cairo_restore(cr);
                   },
                   Dithered(6)),

@@ -5,11 +5,13 @@
 
 #include <cmath>
 
+#include "cast/baker.h"
+#include "cast/cockroach.h"
+#include "cast/props.h"
 #include "films/compose.h"
-#include "films/film_figures.h"
+#include "films/effects.h"
 #include "films/sequences.h"
 #include "pictures/bakery.h"
-#include "pictures/figures.h"
 #include "pictures/paint.h"
 
 namespace assets {
@@ -23,7 +25,8 @@ void Swarm(cairo_t* cr, double x, double y, double w, double h, int count, doubl
     const double angle = Hash(k, seed, 1) * 2 * M_PI;
     const double px = x + Hash(k, seed, 2) * w + std::cos(angle) * step * 3;
     const double py = y + Hash(k, seed, 3) * h + std::sin(angle) * step * 3;
-    Cockroach(cr, {px, py}, scale * (0.8 + 0.4 * Hash(k, seed, 4)), angle, step + k);
+    cast::DrawCockroach(cr, {px, py}, 0.85 * scale * (0.8 + 0.4 * Hash(k, seed, 4)), angle,
+                        step + k);
   }
 }
 
@@ -67,7 +70,7 @@ Image Basket(int k) {
           cairo_line_to(cr, 119 - r * 2, 42 + r * 6);
         }
         cairo_stroke(cr);
-        for (int r = 0; r < rolls; ++r) Roll(cr, 30 + r * 19, 32 - (r % 2) * 3, 11, 8);
+        for (int r = 0; r < rolls; ++r) cast::DrawRoll(cr, 30 + r * 19, 32 - (r % 2) * 3, 11, 8);
         for (int c = 0; c < 9 - rolls; ++c) {  // crumbs where rolls were
           Ink(cr, 96);
           cairo_arc(cr, 110 - c * 9 + Hash(c, k, 1) * 5, 31 + Hash(c, k, 2) * 3, 1.5, 0, 2 * M_PI);
@@ -90,7 +93,8 @@ Image Panel(int k) {
           PaintScaled(cr, RenderBakery({.rolls = false}), 0.75, -170, -110);
           const int t = k - 11;  // 0..5
           const double bx = 60 + t * 26, by = 132 - (t % 2) * 4;
-          Baker(cr, bx, by, 0.8, true);
+          cast::DrawBaker(cr, cast::BakerStanding(cast::View::Front, true),
+                          cast::StandingAt({bx, by}, 120 * 0.8));
           for (int d = 0; d < 2; ++d) {  // drops of fright flying off his head
             Ellipse(cr, bx - 16 + d * 30, by - 80 - d * 6, 2, 3);
             Ink(cr, 57);

@@ -3,11 +3,13 @@
 // film4 fill the screen, film3 and film2 replace its right part (from column 150).
 #include <cairo.h>
 
+#include "cast/baker.h"
+#include "cast/customer.h"
+#include "cast/props.h"
 #include "films/compose.h"
-#include "films/film_figures.h"
+#include "films/effects.h"
 #include "films/sequences.h"
 #include "pictures/bakery.h"
-#include "pictures/figures.h"
 #include "pictures/paint.h"
 
 namespace assets {
@@ -26,8 +28,9 @@ Image AtTheCounter() {
       320, 200,
       [](cairo_t* cr) {
         PaintScaled(cr, RenderBakery({.block = true}), 0.5, 0, -28);
-        Baker(cr, 178, 186, 0.62, false);
-        Customer(cr, {268, 192}, 0.78, true, false);
+        cast::DrawBaker(cr, cast::BakerStanding(cast::View::Front, false),
+                        cast::StandingAt({178, 186}, 120 * 0.62));
+        cast::DrawCustomer(cr, {true, false}, {268, 192}, 0.78);
         SpeechBubble(
             cr, 8, 6, 200, 54, {250, 104},
             "Dzień dobry, panie piekarzu!\nNa zapleczu coś piszczy\ni chrobocze! Boję się!", kFont);
@@ -40,7 +43,7 @@ Image PointingAtThePassage() {
       320, 200,
       [](cairo_t* cr) {
         PassageView(cr, true);
-        Customer(cr, {86, 198}, 1.0, true, true);
+        cast::DrawCustomer(cr, {true, true}, {86, 198}, 1.0);
         SpeechBubble(cr, 4, 4, 142, 52, {96, 86}, "To za tymi deskami!\nNiech pan tam zajrzy!",
                      kFont);
       },
@@ -63,8 +66,9 @@ Image TearingTheBoards() {
         cairo_rectangle(cr, 206, 150, 64, 10);
         InkRamp(cr, 0, 150, 0, 160, {90, 78, 66});
         FillOutline(cr, 62, 1.2);
-        Baker(cr, 262, 198, 0.95, true);
-        Star(cr, 212, 98, 14, 101, 140);
+        cast::DrawBaker(cr, cast::BakerStanding(cast::View::Front, true),
+                        cast::StandingAt({262, 198}, 120 * 0.95));
+        cast::DrawStar(cr, 212, 98, 14, 101, 140);
         OutlinedText(cr, "TRACH!", "DejaVu Sans Bold 12", 166, 20, 104, 62);
       },
       Dithered(6));
@@ -85,7 +89,8 @@ Image PassageOpen() {
           FillOutline(cr, 62, 1.2);
           cairo_restore(cr);
         }
-        Baker(cr, 280, 198, 0.95, true);
+        cast::DrawBaker(cr, cast::BakerStanding(cast::View::Front, true),
+                        cast::StandingAt({280, 198}, 120 * 0.95));
         SpeechBubble(cr, 156, 4, 160, 52, {282, 78},
                      "Przejście wolne!\nIdę sprawdzić,\nco tam piszczy.", kFont);
       },

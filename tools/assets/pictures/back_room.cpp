@@ -3,6 +3,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "cast/props.h"
 #include "pictures/paint.h"
 
 namespace assets {
@@ -115,34 +116,7 @@ void CakeTable(cairo_t* cr, bool cake) {
   cairo_rectangle(cr, 14, 212, 100, 5);
   Ink(cr, 68);
   FillOutline(cr, 61, 1);
-  Ellipse(cr, 64, 203, 34, 6);
-  Ink(cr, 50);
-  FillOutline(cr, 30, 1);
-  if (!cake) return;
-  // Two tiers with cream and cherries.
-  for (auto [cy, rx, h] : {std::tuple{200.0, 26.0, 18.0}, std::tuple{182.0, 17.0, 14.0}}) {
-    cairo_move_to(cr, 64 - rx, cy);
-    cairo_line_to(cr, 64 - rx, cy - h);
-    cairo_curve_to(cr, 64 - rx, cy - h - 6, 64 + rx, cy - h - 6, 64 + rx, cy - h);
-    cairo_line_to(cr, 64 + rx, cy);
-    cairo_curve_to(cr, 64 + rx, cy + 6, 64 - rx, cy + 6, 64 - rx, cy);
-    cairo_close_path(cr);
-    InkRamp(cr, 64 - rx, 0, 64 + rx, 0, {98, 90, 78, 68});
-    FillOutline(cr, 62, 1.2);
-    Ellipse(cr, 64, cy - h, rx, 4.5);
-    Ink(cr, 58);
-    FillOutline(cr, 40, 1);
-    for (int k = 0; k < 5; ++k) {  // cream drops
-      Ink(cr, 57);
-      cairo_arc(cr, 64 - rx + 4 + k * (2 * rx - 8) / 4, cy - h + 3, 2.5, 0, M_PI);
-      cairo_fill(cr);
-    }
-  }
-  for (int k = -1; k <= 1; ++k) {
-    cairo_arc(cr, 64 + k * 8, 163 - (k == 0) * 2, 3, 0, 2 * M_PI);
-    Ink(cr, 156);
-    FillOutline(cr, 62, 1);
-  }
+  if (cake) cast::DrawCake(cr, {64, 189}, 2.1, 2);
 }
 
 void Passage(cairo_t* cr) {
@@ -159,24 +133,7 @@ void Passage(cairo_t* cr) {
   cairo_rectangle(cr, 444, 132, 8, kFloorY - 132);
   InkRamp(cr, 336, 0, 452, 0, {80, 70, 64});
   FillOutline(cr, 61, 1);
-  // Barrel.
-  cairo_move_to(cr, 416, 298);
-  cairo_curve_to(cr, 408, 272, 408, 248, 416, 224);
-  cairo_line_to(cr, 462, 224);
-  cairo_curve_to(cr, 470, 248, 470, 272, 462, 298);
-  cairo_close_path(cr);
-  InkRamp(cr, 408, 0, 470, 0, {86, 78, 68, 62});
-  FillOutline(cr, 61, 1.5);
-  Ink(cr, 20);
-  cairo_set_line_width(cr, 3);
-  for (double y : {236.0, 286.0}) {
-    cairo_move_to(cr, 412, y);
-    cairo_line_to(cr, 466, y);
-    cairo_stroke(cr);
-  }
-  Ellipse(cr, 439, 224, 23, 5);
-  Ink(cr, 72);
-  FillOutline(cr, 61, 1.2);
+  cast::DrawBarrel(cr, {439, 298}, 60, 74);
 }
 
 void Stores(cairo_t* cr) {
@@ -200,21 +157,7 @@ void Stores(cairo_t* cr) {
     FillOutline(cr, 61, 1);
   }
   // Sacks on the floor.
-  for (int k = 0; k < 3; ++k) {
-    const double x = 500 + k * 42;
-    cairo_move_to(cr, x, 300);
-    cairo_curve_to(cr, x - 8, 270, x - 2, 250, x + 10, 244);
-    cairo_curve_to(cr, x + 14, 236, x + 26, 236, x + 28, 244);
-    cairo_curve_to(cr, x + 42, 252, x + 46, 276, x + 38, 300);
-    cairo_close_path(cr);
-    InkRamp(cr, x - 8, 240, x + 46, 300, {44, 38, 30, 22});
-    FillOutline(cr, 8, 1.5);
-    Ink(cr, 16);
-    cairo_set_line_width(cr, 1);
-    cairo_move_to(cr, x + 8, 246);
-    cairo_curve_to(cr, x + 14, 250, x + 24, 250, x + 30, 246);
-    cairo_stroke(cr);
-  }
+  for (int k = 0; k < 3; ++k) cast::DrawSack(cr, {519.0 + k * 42, 300}, 1.1, 44);
   OutlinedText(cr, "MĄKA", "DejaVu Sans Bold 8", 554, 266, 26, 40);
 }
 

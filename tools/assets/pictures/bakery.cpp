@@ -2,11 +2,15 @@
 
 #include <cmath>
 
+#include "cast/customer.h"
+#include "cast/props.h"
 #include "pictures/paint.h"
 
 namespace assets {
 
 namespace {
+
+using cast::DrawRoll;
 
 constexpr double kFloorY = 232;      // where the back wall meets the floor
 constexpr double kLeftCorner = 262;  // back wall's left and right corners
@@ -276,13 +280,13 @@ void Basket(cairo_t* cr, bool rolls) {
     FillOutline(cr, 62, 1);
   }
   if (rolls) {
-    Roll(cr, 428, 30, 13, 9);
-    Roll(cr, 452, 24, 14, 10);
-    Roll(cr, 478, 22, 14, 10);
-    Roll(cr, 503, 27, 13, 9);
-    Roll(cr, 440, 36, 13, 9);
-    Roll(cr, 466, 34, 14, 9);
-    Roll(cr, 492, 35, 13, 9);
+    DrawRoll(cr, 428, 30, 13, 9);
+    DrawRoll(cr, 452, 24, 14, 10);
+    DrawRoll(cr, 478, 22, 14, 10);
+    DrawRoll(cr, 503, 27, 13, 9);
+    DrawRoll(cr, 440, 36, 13, 9);
+    DrawRoll(cr, 466, 34, 14, 9);
+    DrawRoll(cr, 492, 35, 13, 9);
   }
   cairo_move_to(cr, 412, 34);
   cairo_line_to(cr, 520, 34);
@@ -312,7 +316,7 @@ void Basket(cairo_t* cr, bool rolls) {
 void Shelves(cairo_t* cr) {
   for (int s = 0; s < 2; ++s) {
     const double y = 130 + s * 44;
-    Roll(cr, 452, y - 8, 11, 8);
+    DrawRoll(cr, 452, y - 8, 11, 8);
     // Long loaves.
     for (int k = 0; k < 2; ++k) {
       const double lx = 478 + k * 36;
@@ -369,19 +373,7 @@ void Passage(cairo_t* cr) {
   InkRamp(cr, 0, 130, 0, 150, {80, 68});
   FillOutline(cr, 62, 1);
   // Flour sack standing in front of the near post.
-  cairo_move_to(cr, 178, 298);
-  cairo_curve_to(cr, 170, 270, 176, 252, 186, 246);
-  cairo_curve_to(cr, 182, 238, 190, 232, 200, 236);
-  cairo_curve_to(cr, 210, 232, 220, 238, 214, 246);
-  cairo_curve_to(cr, 228, 254, 232, 276, 226, 298);
-  cairo_close_path(cr);
-  InkRamp(cr, 172, 240, 230, 298, {54, 48, 38, 30});
-  FillOutline(cr, 14, 1.5);
-  Ink(cr, 22);
-  cairo_set_line_width(cr, 1);
-  cairo_move_to(cr, 186, 247);
-  cairo_curve_to(cr, 196, 251, 206, 251, 214, 247);
-  cairo_stroke(cr);
+  cast::DrawSack(cr, {202, 298}, 1.12);
   OutlinedText(cr, "MĄKA", "DejaVu Sans Bold 8", 185, 266, 30, 44);
   Speckle(cr, 176, 296, 56, 4, 52, 30, 62);
 }
@@ -406,20 +398,7 @@ void Block(cairo_t* cr) {
     cairo_fill(cr);
   }
   // A barrel in front.
-  cairo_move_to(cr, 222, 290);
-  cairo_curve_to(cr, 216, 270, 216, 256, 222, 240);
-  cairo_line_to(cr, 258, 240);
-  cairo_curve_to(cr, 264, 256, 264, 270, 258, 290);
-  cairo_close_path(cr);
-  InkRamp(cr, 216, 0, 264, 0, {84, 76, 66});
-  FillOutline(cr, 61, 1.5);
-  Ink(cr, 22);
-  cairo_set_line_width(cr, 2.5);
-  for (double y : {250.0, 280.0}) {
-    cairo_move_to(cr, 219, y);
-    cairo_line_to(cr, 261, y);
-    cairo_stroke(cr);
-  }
+  cast::DrawBarrel(cr, {240, 290}, 46, 50);
 }
 
 void BroomCorner(cairo_t* cr, bool broom) {
@@ -444,116 +423,16 @@ void BroomCorner(cairo_t* cr, bool broom) {
     cairo_line_to(cr, 212.5, y);
     cairo_stroke(cr);
   }
-  if (broom) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    Ink(cr, 61);
-    cairo_set_line_width(cr, 6);
-    cairo_move_to(cr, 210, 374);
-    cairo_line_to(cr, 230, 436);
-    cairo_stroke(cr);
-    InkRamp(cr, 205, 0, 215, 0, {96, 82});
-    cairo_set_line_width(cr, 3.5);
-    cairo_move_to(cr, 210, 374);
-    cairo_line_to(cr, 230, 436);
-    cairo_stroke(cr);
-    // The binding and the fan of bristles.
-    cairo_move_to(cr, 224, 430);
-    cairo_line_to(cr, 236, 428);
-    cairo_line_to(cr, 246, 456);
-    cairo_line_to(cr, 216, 459);
-    cairo_close_path(cr);
-    InkRamp(cr, 216, 0, 246, 0, {110, 104, 96, 88});
-    FillOutline(cr, 63, 1.2);
-    Ink(cr, 90);
-    cairo_set_line_width(cr, 1);
-    for (int k = 0; k < 6; ++k) {
-      cairo_move_to(cr, 227 + k * 1.6, 433);
-      cairo_line_to(cr, 220 + k * 4.5, 457);
-      cairo_stroke(cr);
-    }
-    cairo_rectangle(cr, 223, 428, 14, 4);
-    Ink(cr, 20);
-    cairo_fill(cr);
-  }
+  if (broom) cast::DrawBroom(cr, {210, 374}, {234, 458}, 1.6);
 }
 
-// The customer's hand reaching in from the right over the sill, a coin in its fingers.
-void HandWithCoin(cairo_t* cr) {
-  cairo_move_to(cr, 640, 262);
-  cairo_curve_to(cr, 628, 258, 614, 262, 608, 268);
-  cairo_line_to(cr, 608, 276);
-  cairo_curve_to(cr, 618, 274, 630, 276, 640, 276);
-  cairo_close_path(cr);
-  InkRamp(cr, 606, 0, 640, 0, {84, 74});
-  FillOutline(cr, 61, 1.2);
-  cairo_arc(cr, 609, 270, 5, 0, 2 * M_PI);
-  Ink(cr, 122);
-  FillOutline(cr, 63, 1);
-  cairo_arc(cr, 608, 262, 4, 0, 2 * M_PI);
-  Ink(cr, 104);
-  FillOutline(cr, 76, 1);
-}
-
+// The customer stands outside, seen through the window; only what the window frames
+// shows.
 void Customer(cairo_t* cr, int state) {
-  // The customer stands outside, seen through the window, a woman in a headscarf.
-  if (state == 1) {
-    // Gone: the coin she paid with lies on the sill.
-    Ellipse(cr, 612, 296, 4, 2);
-    Ink(cr, 106);
-    FillOutline(cr, 76, 1);
-    return;
-  }
   cairo_save(cr);
   cairo_rectangle(cr, 596, 154, 44, 138);
   cairo_clip(cr);
-  cairo_save(cr);
-  cairo_translate(cr, 0, 24);
-  // Coat and shoulders.
-  cairo_move_to(cr, 598, 292);
-  cairo_curve_to(cr, 598, 240, 606, 226, 624, 224);
-  cairo_curve_to(cr, 640, 224, 646, 240, 646, 292);
-  cairo_close_path(cr);
-  InkRamp(cr, 598, 0, 646, 0, {84, 74, 64});
-  FillOutline(cr, 61, 1.5);
-  // Head.
-  cairo_arc(cr, 624, 204, 13, 0, 2 * M_PI);
-  InkGlow(cr, 619, 199, 16, {120, 126, 90});
-  FillOutline(cr, 63, 1.2);
-  // Headscarf.
-  cairo_move_to(cr, 609, 210);
-  cairo_curve_to(cr, 606, 186, 642, 180, 640, 206);
-  cairo_curve_to(cr, 636, 196, 614, 192, 609, 210);
-  cairo_close_path(cr);
-  InkRamp(cr, 606, 184, 640, 210, {146, 152, 157});
-  FillOutline(cr, 70, 1.2);
-  // Eyes and mouth: open while talking.
-  Ink(cr, 2);
-  cairo_arc(cr, 618, 204, 1.4, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_arc(cr, 628, 204, 1.4, 0, 2 * M_PI);
-  cairo_fill(cr);
-  if (state == 2) {
-    Ellipse(cr, 623, 212, 3, 2.5);
-    Ink(cr, 150);
-    FillOutline(cr, 4, 1);
-  } else {
-    Ink(cr, 72);
-    cairo_set_line_width(cr, 1.2);
-    cairo_move_to(cr, 619, 212);
-    cairo_curve_to(cr, 621, 214, 625, 214, 627, 212);
-    cairo_stroke(cr);
-  }
-  cairo_restore(cr);
-  if (state == 3) {
-    // Her hand holds out a coin over the sill.
-    HandWithCoin(cr);
-  } else {
-    cairo_move_to(cr, 614, 244);
-    cairo_curve_to(cr, 618, 262, 620, 276, 618, 290);
-    Ink(cr, 62);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-  }
+  cast::DrawCustomer(cr, {.talking = state == 2, .paying = state == 3}, {624, 318}, 1.0);
   cairo_restore(cr);
 }
 
@@ -577,7 +456,7 @@ void Window(cairo_t* cr, int customer) {
       cairo_stroke(cr);
     }
   }
-  if (customer >= 0) Customer(cr, customer);
+  if (customer == 0 || customer >= 2) Customer(cr, customer);
   // Frame and sill.
   cairo_rectangle(cr, 590, 148, 56, 150);
   cairo_rectangle(cr, 596, 154, 44, 138);
@@ -585,7 +464,6 @@ void Window(cairo_t* cr, int customer) {
   InkRamp(cr, 590, 0, 600, 0, {84, 74});
   FillOutline(cr, 61, 1.2);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  if (customer == 1) Customer(cr, 1);
   cairo_move_to(cr, 586, 292);
   cairo_line_to(cr, 640, 292);
   cairo_line_to(cr, 640, 304);
@@ -593,19 +471,7 @@ void Window(cairo_t* cr, int customer) {
   cairo_close_path(cr);
   InkRamp(cr, 0, 292, 0, 304, {92, 80, 66});
   FillOutline(cr, 61, 1.2);
-  if (customer == 1) {
-    Ellipse(cr, 612, 296, 4, 2);
-    Ink(cr, 106);
-    FillOutline(cr, 76, 1);
-  }
-  if (customer == 3) {
-    // The hand reaches over the sill in front of the frame.
-    cairo_save(cr);
-    cairo_rectangle(cr, 602, 250, 38, 40);
-    cairo_clip(cr);
-    HandWithCoin(cr);
-    cairo_restore(cr);
-  }
+  if (customer == 1) cast::DrawCoin(cr, 612, 296);  // she has gone; her coin on the sill
 }
 
 // Moves the origin to the bottom middle of something standing at `foot` that tips over
@@ -641,13 +507,7 @@ void Sack(cairo_t* cr, int stage) {
   cairo_save(cr);
   // Tipping over its right bottom corner, then lying on its side.
   TipOver(cr, stage, {cx, base}, 20, 0.45, {cx - 22, base - 27});
-  cairo_move_to(cr, -20, 0);
-  cairo_curve_to(cr, -26, -24, -20, -40, -12, -46);
-  cairo_curve_to(cr, -14, -56, 10, -58, 8, -48);
-  cairo_curve_to(cr, 22, -40, 26, -22, 20, 0);
-  cairo_close_path(cr);
-  InkRamp(cr, -26, -50, 26, 0, {54, 48, 38, 30});
-  FillOutline(cr, 14, 1.5);
+  cast::DrawSack(cr, {0, 0}, 1.0);
   OutlinedText(cr, "MĄKA", "DejaVu Sans Bold 8", -15, -30, 30, 44);
   cairo_restore(cr);
   if (stage == 1) {

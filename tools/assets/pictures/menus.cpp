@@ -1,7 +1,7 @@
 // The title screen with the main menu, and the lower part of it for the settings.
 #include <cmath>
 
-#include "pictures/figures.h"
+#include "cast/props.h"
 #include "pictures/paint.h"
 #include "pictures/screens.h"
 
@@ -32,8 +32,8 @@ void Board(cairo_t* cr, double top, double height) {
 // Bread rolls as corner ornaments.
 void RollRow(cairo_t* cr, double y) {
   for (int k = 0; k < 3; ++k) {
-    Roll(cr, 40 + k * 22, y + (k % 2) * 6, 14, 10);
-    Roll(cr, 600 - k * 22, y + (k % 2) * 6, 14, 10);
+    cast::DrawRoll(cr, 40 + k * 22, y + (k % 2) * 6, 14, 10);
+    cast::DrawRoll(cr, 600 - k * 22, y + (k % 2) * 6, 14, 10);
   }
 }
 
@@ -72,7 +72,8 @@ void Title(cairo_t* cr) {
   cairo_paint(cr);
   Speckle(cr, 0, 0, 640, kMenuTop, 63, 300, 92);
   // Wheat ears fanned behind the title.
-  for (int k = -6; k <= 6; ++k) WheatEar(cr, 320, 170, 120 + (6 - std::abs(k)) * 6, k * 0.22);
+  for (int k = -6; k <= 6; ++k)
+    cast::DrawWheatEar(cr, 320, 170, 120 + (6 - std::abs(k)) * 6, k * 0.22);
   const double title_x = 320 - Width("Piekarnia", kTitleFont) / 2.0;
   OutlinedText(cr, "Piekarnia", kTitleFont, title_x, 26, 108, 61);
   // A shine along the letters' tops: the same text clipped to its upper part.

@@ -3,8 +3,10 @@
 
 #include <cmath>
 
+#include "cast/baker.h"
+#include "cast/mouse.h"
+#include "cast/props.h"
 #include "pictures/back_room.h"
-#include "pictures/figures.h"
 #include "pictures/paint.h"
 
 namespace assets {
@@ -48,8 +50,8 @@ Image Instructions() {
         Backdrop(cr, 0, 0, 640, 480);
         const TextSize title =
             CentredText(cr, "Instrukcja", "DejaVu Serif Bold 34", 320, 16, 108, 61);
-        Roll(cr, 320 - title.width / 2.0 - 28, 40, 16, 11);
-        Roll(cr, 320 + title.width / 2.0 + 28, 40, 16, 11);
+        cast::DrawRoll(cr, 320 - title.width / 2.0 - 28, 40, 16, 11);
+        cast::DrawRoll(cr, 320 + title.width / 2.0 + 28, 40, 16, 11);
 
         Heading(cr, "Cel gry", 34, 72);
         Lines(cr, 34, 96, 19, "DejaVu Sans 11", 54,
@@ -109,10 +111,11 @@ Image OpeningAdvert() {
         cairo_set_line_width(cr, 3);
         Ink(cr, 61);
         cairo_stroke(cr);
-        for (int k = -5; k <= 5; ++k) WheatEar(cr, 320, 330, 110 + (5 - std::abs(k)) * 8, k * 0.2);
+        for (int k = -5; k <= 5; ++k)
+          cast::DrawWheatEar(cr, 320, 330, 110 + (5 - std::abs(k)) * 8, k * 0.2);
         const double heap[][3] = {{250, 300, 30}, {320, 296, 34}, {390, 300, 30},
                                   {285, 262, 30}, {355, 262, 30}, {320, 228, 30}};
-        for (auto& r : heap) Roll(cr, r[0], r[1], r[2], r[2] * 0.7);
+        for (auto& r : heap) cast::DrawRoll(cr, r[0], r[1], r[2], r[2] * 0.7);
         CentredText(cr, "Piekarnia", "DejaVu Serif Bold 40", 320, 20, 108, 61);
         CentredText(cr, "„Złoty Rogal”", "DejaVu Serif Bold Italic 30", 320, 76, 101, 61);
         CentredText(cr, "Bułki prosto z pieca, codziennie od piątej rano!", "DejaVu Sans Bold 15",
@@ -132,12 +135,13 @@ Image ClosingAdvert() {
         Backdrop(cr, 0, 0, 320, 200);
         CentredText(cr, "Dziękujemy", "DejaVu Serif Bold 26", 160, 20, 108, 61);
         CentredText(cr, "za wizytę!", "DejaVu Serif Bold 22", 160, 58, 101, 61);
-        Roll(cr, 110, 128, 26, 18);
-        Roll(cr, 160, 122, 30, 21);
-        Roll(cr, 210, 128, 26, 18);
+        cast::DrawRoll(cr, 110, 128, 26, 18);
+        cast::DrawRoll(cr, 160, 122, 30, 21);
+        cast::DrawRoll(cr, 210, 128, 26, 18);
         CentredText(cr, "Wpadnij jutro po świeże bułki.", "DejaVu Sans 10", 160, 160, 54, 2);
         // The rest of the screen: the bakery's offer.
-        Baker(cr, 480, 300, 1.6, false);
+        cast::DrawBaker(cr, cast::BakerStanding(cast::View::Front, false),
+                        cast::StandingAt({480, 300}, 120 * 1.6));
         Lines(cr, 40, 240, 26, "DejaVu Serif Bold 15", 56,
               {"Nasza oferta:", "  bułki kajzerki", "  chleb razowy na zakwasie",
                "  rogale świętomarcińskie", "  torty na zamówienie"});
@@ -154,13 +158,15 @@ Image FarewellAdvert() {
         Backdrop(cr, 0, 0, 640, 480);
         Backdrop(cr, 0, 0, 320, 200);
         CentredText(cr, "Do zobaczenia!", "DejaVu Serif Bold 24", 160, 20, 108, 61);
-        Baker(cr, 160, 186, 0.95, true);
-        Roll(cr, 194, 62, 12, 8);
-        for (int k = 0; k < 4; ++k) Star(cr, 60 + k * 68, 84 + (k % 2) * 16, 5, 101, 110);
+        cast::DrawBaker(cr, cast::BakerStanding(cast::View::Front, true),
+                        cast::StandingAt({160, 186}, 120 * 0.95));
+        cast::DrawRoll(cr, 194, 62, 12, 8);
+        for (int k = 0; k < 4; ++k) cast::DrawStar(cr, 60 + k * 68, 84 + (k % 2) * 16, 5, 101, 110);
         CentredText(cr, "Ciepłe bułki czekają.", "DejaVu Sans 10", 160, 172, 54, 2);
         // The rest of the screen: a sign-off. It follows every end of a game (Esc and
         // the defeats too), so it speaks of the bakery, not of how the game went.
-        for (int k = 0; k < 7; ++k) Roll(cr, 380 + (k % 4) * 56, 80 + (k / 4) * 44, 24, 16);
+        for (int k = 0; k < 7; ++k)
+          cast::DrawRoll(cr, 380 + (k % 4) * 56, 80 + (k / 4) * 44, 24, 16);
         Lines(cr, 40, 250, 30, "DejaVu Serif Bold 17", 56,
               {"Zapraszamy codziennie od szóstej rano:", "świeże pieczywo prosto z pieca,",
                "ciasta i torty na zamówienie."});
@@ -184,10 +190,11 @@ Image KeyFound() {
         cairo_clip(cr);
         cairo_paint_with_alpha(cr, 0.14);
         cairo_restore(cr);
-        Mouse(cr, 170, 318, 2.0, true, false);
-        Mouse(cr, 440, 318, 2.0, true, true);
-        Baker(cr, 300, 340, 1.9, true);
-        Key(cr, 358, 146, 1.4, -1.2);
+        cast::DrawMouse(cr, {cast::MousePose::Posture::Stunned}, {170, 318}, 2.0, false);
+        cast::DrawMouse(cr, {cast::MousePose::Posture::Stunned}, {440, 318}, 2.0, true);
+        cast::DrawBaker(cr, cast::BakerStanding(cast::View::Front, true),
+                        cast::StandingAt({300, 340}, 120 * 1.9));
+        cast::DrawKey(cr, 358, 146, 1.4, -1.2);
         for (int k = 0; k < 8; ++k) {  // sparkle around the key
           const double a = k * M_PI / 4;
           Ink(cr, 101);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sprites/hero_figure.h"
+#include "sprites/hero_frame.h"
 
 namespace assets::sprites {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "sprites/draw_util.h"
-#include "sprites/held_items.h"
+#include "cast/props.h"
+#include "core/ink.h"
 
 namespace assets::sprites {
 
@@ -26,18 +26,19 @@ void Lettering(cairo_t* cr, const std::string& text, const std::string& font, do
     DrawText(cr, text, font, 0, 0);
     cairo_restore(cr);
   };
-  Colour(cr, outline);
+  Ink(cr, outline);
   for (double dx = -1.5; dx <= 1.5; dx += 0.75) {
     for (double dy = -1.5; dy <= 2.5; dy += 0.75) draw(dx, dy);
   }
-  Colour(cr, top - 1 < 101 ? 101 : top - 1);
+  Ink(cr, top - 1 < 101 ? 101 : top - 1);
   draw(-0.7, -0.7);
-  const uint32_t a = PaletteRgb()[static_cast<size_t>(top)], b = PaletteRgb()[static_cast<size_t>(bottom)];
+  const uint32_t a = PaletteRgb()[static_cast<size_t>(top)],
+                 b = PaletteRgb()[static_cast<size_t>(bottom)];
   cairo_pattern_t* gradient = cairo_pattern_create_linear(0, oy, 0, oy + size.height * scale);
-  cairo_pattern_add_color_stop_rgb(gradient, 0.2, ((a >> 16) & 255) / 255.0, ((a >> 8) & 255) / 255.0,
-                                   (a & 255) / 255.0);
-  cairo_pattern_add_color_stop_rgb(gradient, 0.85, ((b >> 16) & 255) / 255.0, ((b >> 8) & 255) / 255.0,
-                                   (b & 255) / 255.0);
+  cairo_pattern_add_color_stop_rgb(gradient, 0.2, ((a >> 16) & 255) / 255.0,
+                                   ((a >> 8) & 255) / 255.0, (a & 255) / 255.0);
+  cairo_pattern_add_color_stop_rgb(gradient, 0.85, ((b >> 16) & 255) / 255.0,
+                                   ((b >> 8) & 255) / 255.0, (b & 255) / 255.0);
   cairo_set_source(cr, gradient);
   draw(0, 0);
   cairo_pattern_destroy(gradient);
@@ -61,8 +62,8 @@ Image IntroTitle() {
 
 Image IntroSubtitle() {
   return Opaque(315, 35, [](cairo_t* cr) {
-    DrawRoll(cr, 16, 18, 11);
-    DrawRoll(cr, 299, 18, 11);
+    cast::DrawRoll(cr, 16, 18, 11, 8.6);
+    cast::DrawRoll(cr, 299, 18, 11, 8.6);
     Lettering(cr, "gra zręcznościowa", "DejaVu Sans Bold 30", 34, 4, 247, 27, 112, 128, 66);
   });
 }
