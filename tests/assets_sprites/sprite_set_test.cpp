@@ -66,6 +66,17 @@ TEST(SpriteSet, NoFrameUsesAReservedColour) {
   }
 }
 
+// The frames are cleaned up as a pixel artist would: no pixel stands alone, no speck
+// of colour sits in a flat area.
+TEST(SpriteSet, NoFrameHasStrayPixels) {
+  for (const Made& m : SpriteSet()) {
+    if (!m.entry.sprite) continue;
+    for (size_t i = 0; i < m.entry.frames.size(); ++i) {
+      EXPECT_EQ(assets::StrayPixels(FrameOf(m, i)), 0) << m.entry.name << " frame " << i;
+    }
+  }
+}
+
 bool IsWalkFile(const Made& m) { return m.entry.what.find("walking") != std::string::npos; }
 bool Facing(const Made& m, const char* way) {
   return m.entry.what.find(std::string("walking ") + way) != std::string::npos;

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/readers.h"
+#include "core/text.h"
 
 namespace assets {
 
@@ -84,6 +85,9 @@ void CheckPcx(const Entry& entry, const std::vector<uint8_t>& bytes,
                        std::to_string(entry.x) + "," + std::to_string(entry.y) + ")");
   }
   CheckPulsed(entry, *image, entry.name, problems);
+  // Text painted in the bitmap faces has only its label's colours: no blur, no dither.
+  const std::string text = TextMismatches(*image, entry.text);
+  if (!text.empty()) problems.push_back(entry.name + ": " + text);
 }
 
 void CheckMemoryImage(const Entry& entry, const std::vector<uint8_t>& bytes,

@@ -10,10 +10,11 @@ namespace assets {
 
 // Sets the source to palette colour `index` (optionally see-through).
 void Ink(cairo_t* cr, int index, double alpha = 1.0);
-// A linear ramp through palette colours, evenly spaced from (x0,y0) to (x1,y1).
+// A linear ramp through palette colours, evenly spaced from (x0,y0) to (x1,y1): only
+// those colours, in flat bands, with an ordered (Bayer 4x4) dither between neighbours.
 void InkRamp(cairo_t* cr, double x0, double y0, double x1, double y1,
              std::initializer_list<int> indices);
-// A radial ramp from the centre outwards.
+// The same ramp from the centre outwards.
 void InkGlow(cairo_t* cr, double cx, double cy, double r, std::initializer_list<int> indices);
 // A fine 2x2 checker of two palette colours: the old way to mix a colour between them.
 void InkMix(cairo_t* cr, int a, int b);

@@ -5,13 +5,44 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/text.h"
+
 namespace assets {
 
-QuantizeOptions Dithered(float amount) {
-  QuantizeOptions options;
-  options.dither = Dither::Ordered;
-  options.dither_amount = amount;
-  return options;
+Image Render(const Drawing& drawing) {
+  Image image = Render(drawing.width, drawing.height, drawing.paint);
+  if (drawing.finish) drawing.finish(image);
+  StampText(image, drawing.text);
+  if (drawing.crop_w == 0) return image;
+  return Crop(image, drawing.crop_x, drawing.crop_y, drawing.crop_w, drawing.crop_h);
+}
+
+std::vector<TextLabel> Cut(const std::vector<TextLabel>& labels, int x, int y, int w, int h) {
+  std::vector<TextLabel> out;
+  for (TextLabel label : labels) {
+    label.x -= x;
+    label.y -= y;
+    for (const TextPixel& p : LabelPixels(label)) {
+      if (p.x >= 0 && p.y >= 0 && p.x < w && p.y < h) {
+        out.push_back(label);
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<TextLabel> TextOf(const Drawing& drawing) {
+  if (drawing.crop_w == 0) return drawing.text;
+  return Cut(drawing.text, drawing.crop_x, drawing.crop_y, drawing.crop_w, drawing.crop_h);
+}
+
+Entry PictureEntry(const std::string& name, std::string what, Mode mode, int x, int y,
+                   int max_width, int max_height, std::function<Drawing()> drawing) {
+  Entry entry = PcxEntry(name, std::move(what), mode, x, y, max_width, max_height,
+                         [drawing] { return Render(drawing()); });
+  entry.text = TextOf(drawing());
+  return entry;
 }
 
 Image Render(int w, int h, const std::function<void(cairo_t*)>& draw,
@@ -31,7 +62,48 @@ Image RenderSprite(int width, int height, const std::function<void(cairo_t*)>& p
   paint(cr);
   QuantizeOptions options;
   options.sprite = true;
-  return Quantize(canvas, options);
+  Image sprite = Quantize(canvas, options);
+  CleanUp(sprite);
+  return sprite;
+}
+
+namespace {
+
+// What the clean-up makes of the pixel at (x, y): itself, kTransparent or a neighbour's
+// colour.
+uint8_t Cleaned(const Image& s, int x, int y) {
+  const uint8_t c = s.at(x, y);
+  if (c == kTransparent) return c;
+  auto at = [&](int i, int j) {
+    return i < 0 || j < 0 || i >= s.width || j >= s.height ? kTransparent : s.at(i, j);
+  };
+  const uint8_t n[4] = {at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)};
+  if (n[0] == kTransparent && n[1] == kTransparent && n[2] == kTransparent &&
+      n[3] == kTransparent) {
+    return kTransparent;
+  }
+  if (n[0] != kTransparent && n[0] != c && n[0] == n[1] && n[0] == n[2] && n[0] == n[3]) {
+    return n[0];
+  }
+  return c;
+}
+
+}  // namespace
+
+void CleanUp(Image& sprite) {
+  // What one pass changes can leave a new speck beside it: pass again until none.
+  for (int pass = 0; pass < 8 && StrayPixels(sprite) > 0; ++pass) {
+    const Image before = sprite;
+    for (int y = 0; y < sprite.height; ++y)
+      for (int x = 0; x < sprite.width; ++x) sprite.at(x, y) = Cleaned(before, x, y);
+  }
+}
+
+int StrayPixels(const Image& sprite) {
+  int count = 0;
+  for (int y = 0; y < sprite.height; ++y)
+    for (int x = 0; x < sprite.width; ++x) count += Cleaned(sprite, x, y) != sprite.at(x, y);
+  return count;
 }
 
 Image Crop(const Image& image, int x, int y, int w, int h) {

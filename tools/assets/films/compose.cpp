@@ -9,7 +9,7 @@
 
 namespace assets {
 
-Image DrawOver(const Image& base, const std::function<void(cairo_t*)>& draw, float dither) {
+Image DrawOver(const Image& base, const std::function<void(cairo_t*)>& draw) {
   Canvas under(base.width, base.height);
   PaintImage(base, false, under);
   Canvas touched(base.width, base.height);  // the same drawing alone, to see its pixels
@@ -18,7 +18,7 @@ Image DrawOver(const Image& base, const std::function<void(cairo_t*)>& draw, flo
   draw(cr);
   cairo_restore(cr);
   draw(touched.cr());
-  Image result = Quantize(under, Dithered(dither));
+  Image result = Quantize(under);
   cairo_surface_flush(touched.surface());
   const unsigned char* data = cairo_image_surface_get_data(touched.surface());
   const int stride = cairo_image_surface_get_stride(touched.surface());

@@ -12,7 +12,7 @@ namespace assets {
 
 // `draw` paints over `base` (shown in true colour beneath it); pixels it leaves
 // untouched keep their index.
-Image DrawOver(const Image& base, const std::function<void(cairo_t*)>& draw, float dither = 6);
+Image DrawOver(const Image& base, const std::function<void(cairo_t*)>& draw);
 
 // `image` scaled by `scale` about the top-left and moved by (dx, dy), painted with
 // smoothing into the current cairo target (a backdrop for the 320x200 films).

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <vector>
 
+#include "core/text.h"
 #include "pictures/paint.h"
 
 namespace assets {
 
-void SpeechBubble(cairo_t* cr, double x, double y, double w, double h, Point tail,
-                  const std::string& text, const std::string& font) {
+void SpeechBubble(cairo_t* cr, const Bubble& bubble) {
+  const double x = bubble.x, y = bubble.y, w = bubble.w, h = bubble.h;
+  const Point tail = bubble.tail;
   cairo_new_path(cr);
   RoundedRect(cr, x, y, w, h, 8);
   // The tail, from the bubble's nearer edge.
@@ -26,28 +28,27 @@ void SpeechBubble(cairo_t* cr, double x, double y, double w, double h, Point tai
   cairo_rectangle(cr, bx - 6, tail.y > y + h ? y + h - 4 : y + 1, 12, 3);
   Ink(cr, 57);
   cairo_fill(cr);
-  // Centred lines of dark text.
-  {
-    Ink(cr, 4);
-    std::string line;
-    std::vector<std::string> lines;
-    for (char c : text + "\n") {
-      if (c == '\n') {
-        lines.push_back(line);
-        line.clear();
-      } else {
-        line += c;
-      }
-    }
-    const double line_h = (h - 8) / static_cast<double>(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
-      Canvas probe(1, 1);
-      const TextSize size = DrawText(probe.cr(), lines[i], font, 0, 0);
-      Ink(cr, 4);
-      DrawText(cr, lines[i], font, x + (w - size.width) / 2.0,
-               y + 4 + line_h * static_cast<double>(i) + (line_h - size.height) / 2.0);
-    }
+}
+
+std::vector<TextLabel> BubbleText(const Bubble& bubble) {
+  std::vector<std::string> lines(1);
+  for (char c : bubble.text) {
+    if (c == '\n')
+      lines.emplace_back();
+    else
+      lines.back() += c;
   }
+  // The lines centred in the bubble, one line height apart, the block in the middle.
+  const BitmapFont& font = FontOf(bubble.face);
+  const int line_h = font.ascent + font.descent;
+  const int block = line_h * static_cast<int>(lines.size());
+  const int top = static_cast<int>(bubble.y + (bubble.h - block) / 2);
+  std::vector<TextLabel> text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    text.push_back(Centred({lines[i], bubble.face, static_cast<int>(bubble.x + bubble.w / 2),
+                            top + line_h * static_cast<int>(i), 4}));
+  }
+  return text;
 }
 
 void Burst(cairo_t* cr, double x, double y, double r) {

@@ -4,14 +4,23 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
+#include "core/assets.h"
 #include "core/shapes.h"
 
 namespace assets {
 
-// A speech bubble with its tail pointing to `tail`; the text is centred inside.
-void SpeechBubble(cairo_t* cr, double x, double y, double w, double h, Point tail,
-                  const std::string& text, const std::string& font);
+// A speech bubble (x, y, w, h) with its tail pointing to `tail`, and its lines of text
+// ("\n" between them) in a face, centred inside.
+struct Bubble {
+  double x, y, w, h;
+  Point tail;
+  std::string text;
+  Face face = Face::Small;
+};
+void SpeechBubble(cairo_t* cr, const Bubble& bubble);
+std::vector<TextLabel> BubbleText(const Bubble& bubble);
 
 // A burst of lines around (x, y), for a hit.
 void Burst(cairo_t* cr, double x, double y, double r);

@@ -13,26 +13,24 @@ namespace {
 // The mouse at its hole: `out` 0 (hidden) .. 1 (all the way out), or stunned.
 Image MouseAt(int x, int y, int w, int h, double hole_x, double hole_y, double out, bool stunned,
               double scale) {
-  return Crop(Render(
-                  640, 480,
-                  [&](cairo_t* cr) {
-                    DrawBackRoom(cr, {});
-                    if (out <= 0 && !stunned) return;
-                    cairo_save(cr);
-                    if (!stunned && out < 0.5) {
-                      // Still half in the hole: only what has come out of it shows.
-                      cairo_rectangle(cr, hole_x, hole_y - 40, 200, 80);
-                      cairo_clip(cr);
-                    }
-                    const double mx =
-                        stunned ? hole_x + 34 * scale : hole_x - 30 * scale + out * 64 * scale;
-                    cast::DrawMouse(cr,
-                                    {stunned ? cast::MousePose::Posture::Stunned
-                                             : cast::MousePose::Posture::OnAllFours},
-                                    {mx, hole_y + (stunned ? 2 : -10) * scale}, scale, false);
-                    cairo_restore(cr);
-                  },
-                  Dithered(6)),
+  return Crop(Render(640, 480,
+                     [&](cairo_t* cr) {
+                       DrawBackRoom(cr, {});
+                       if (out <= 0 && !stunned) return;
+                       cairo_save(cr);
+                       if (!stunned && out < 0.5) {
+                         // Still half in the hole: only what has come out of it shows.
+                         cairo_rectangle(cr, hole_x, hole_y - 40, 200, 80);
+                         cairo_clip(cr);
+                       }
+                       const double mx =
+                           stunned ? hole_x + 34 * scale : hole_x - 30 * scale + out * 64 * scale;
+                       cast::DrawMouse(cr,
+                                       {stunned ? cast::MousePose::Posture::Stunned
+                                                : cast::MousePose::Posture::OnAllFours},
+                                       {mx, hole_y + (stunned ? 2 : -10) * scale}, scale, false);
+                       cairo_restore(cr);
+                     }),
               x, y, w, h);
 }
 

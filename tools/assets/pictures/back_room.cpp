@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "cast/props.h"
+#include "core/text.h"
 #include "pictures/paint.h"
 
 namespace assets {
@@ -85,8 +86,6 @@ void Door(cairo_t* cr) {
   cairo_rectangle(cr, x + 2, y - 26, w - 4, 16);
   Ink(cr, 46);
   FillOutline(cr, 20, 1);
-  Ink(cr, 10);
-  DrawText(cr, "MAGAZYN", "DejaVu Sans Bold 8", x + 9, y - 25);
 }
 
 void BackHole(cairo_t* cr) {
@@ -158,7 +157,6 @@ void Stores(cairo_t* cr) {
   }
   // Sacks on the floor.
   for (int k = 0; k < 3; ++k) cast::DrawSack(cr, {519.0 + k * 42, 300}, 1.1, 44);
-  OutlinedText(cr, "MĄKA", "DejaVu Sans Bold 8", 554, 266, 26, 40);
 }
 
 void Plaster(cairo_t* cr) {
@@ -210,7 +208,6 @@ void Front(cairo_t* cr) {
   cairo_rectangle(cr, 244, 402, 70, 4);
   Ink(cr, 66);
   FillOutline(cr, 61, 1);
-  OutlinedText(cr, "Wstęp tylko z kluczem!", "DejaVu Serif Bold 12", 400, 440, 100, 62);
 }
 
 }  // namespace
@@ -227,9 +224,18 @@ void DrawBackRoom(cairo_t* cr, const BackRoomState& state) {
   Front(cr);
 }
 
+std::vector<TextLabel> BackRoomText() {
+  return {
+      Centred({"MAGAZYN", Face::Small, 222, 73, 10}),  // the plate over the storeroom door
+      Centred({"MĄKA", Face::Small, 561, 266, 24}),    // the middle sack
+      {"Wstęp tylko z kluczem!", Face::Serif, 396, 440, 100, 62},
+  };
+}
+
 Image RenderBackRoom(const BackRoomState& state) {
-  return Render(
-      640, 480, [&](cairo_t* cr) { DrawBackRoom(cr, state); }, Dithered(6));
+  Image room = Render(640, 480, [&](cairo_t* cr) { DrawBackRoom(cr, state); });
+  StampText(room, BackRoomText());
+  return room;
 }
 
 }  // namespace assets

@@ -4,6 +4,7 @@
 
 #include "cast/customer.h"
 #include "cast/props.h"
+#include "core/text.h"
 #include "pictures/paint.h"
 
 namespace assets {
@@ -15,8 +16,6 @@ using cast::DrawRoll;
 constexpr double kFloorY = 232;      // where the back wall meets the floor
 constexpr double kLeftCorner = 262;  // back wall's left and right corners
 constexpr double kRightCorner = 555;
-constexpr char kHintFont[] = "DejaVu Sans Bold 15";
-constexpr double kHintX = 428, kHintY = 28;
 
 // The left wall's floor line runs from the back corner down to the screen's left edge.
 double LeftFloorY(double x) { return kFloorY + (kLeftCorner - x) * (480 - kFloorY) / kLeftCorner; }
@@ -339,7 +338,6 @@ void Shelves(cairo_t* cr) {
   cairo_rectangle(cr, 436, 76, 112, 28);
   InkRamp(cr, 436, 76, 548, 104, {80, 72, 64});
   FillOutline(cr, 61, 2);
-  OutlinedText(cr, "PIEKARNIA", "DejaVu Serif Bold 13", 443, 80, 108, 62);
 }
 
 void Passage(cairo_t* cr) {
@@ -374,7 +372,6 @@ void Passage(cairo_t* cr) {
   FillOutline(cr, 62, 1);
   // Flour sack standing in front of the near post.
   cast::DrawSack(cr, {202, 298}, 1.12);
-  OutlinedText(cr, "MĄKA", "DejaVu Sans Bold 8", 185, 266, 30, 44);
   Speckle(cr, 176, 296, 56, 4, 52, 30, 62);
 }
 
@@ -508,7 +505,6 @@ void Sack(cairo_t* cr, int stage) {
   // Tipping over its right bottom corner, then lying on its side.
   TipOver(cr, stage, {cx, base}, 20, 0.45, {cx - 22, base - 27});
   cast::DrawSack(cr, {0, 0}, 1.0);
-  OutlinedText(cr, "MĄKA", "DejaVu Sans Bold 8", -15, -30, 30, 44);
   cairo_restore(cr);
   if (stage == 1) {
     Ellipse(cr, cx, base, 22, 4);
@@ -555,31 +551,32 @@ void Bucket(cairo_t* cr, int stage) {
 
 }  // namespace
 
-Image RenderBakery(const BakeryState& state) {
-  return Render(
-      640, 480,
-      [&](cairo_t* cr) {
-        Walls(cr);
-        Floor(cr);
-        Oven(cr, state.fire);
-        Basket(cr, state.rolls);
-        if (!state.rolls) OutlinedText(cr, "Upiecz!", kHintFont, kHintX, kHintY, 62, 62);
-        Shelves(cr);
-        Passage(cr);
-        if (state.block) Block(cr);
-        BroomCorner(cr, state.broom);
-        Window(cr, state.customer);
-        if (state.spill > 0) Sack(cr, state.spill);
-        if (state.bucket > 0) Bucket(cr, state.bucket);
-      },
-      Dithered(6));
+std::vector<TextLabel> BakeryText(const BakeryState& state) {
+  std::vector<TextLabel> text = {
+      Centred({"PIEKARNIA", Face::Serif, 492, 81, 108, 62}),  // the sign
+      Centred({"MĄKA", Face::Small, 202, 265, 26}),           // the sack by the passage
+  };
+  if (state.spill == 1) text.push_back(Centred({"MĄKA", Face::Small, 480, 293, 26}));
+  if (state.hint) text.push_back(Centred({"Upiecz!", Face::SansLarge, 469, 24, 255, 62}));
+  return text;
 }
 
-void StampBasketHint(Image& room) {
-  Canvas mask(640, 480);
-  cairo_set_source_rgb(mask.cr(), 1, 1, 1);
-  DrawText(mask.cr(), "Upiecz!", kHintFont, kHintX, kHintY);
-  Stamp(room, mask, 255);
+Image RenderBakery(const BakeryState& state) {
+  Image room = Render(640, 480, [&](cairo_t* cr) {
+    Walls(cr);
+    Floor(cr);
+    Oven(cr, state.fire);
+    Basket(cr, state.rolls);
+    Shelves(cr);
+    Passage(cr);
+    if (state.block) Block(cr);
+    BroomCorner(cr, state.broom);
+    Window(cr, state.customer);
+    if (state.spill > 0) Sack(cr, state.spill);
+    if (state.bucket > 0) Bucket(cr, state.bucket);
+  });
+  StampText(room, BakeryText(state));
+  return room;
 }
 
 }  // namespace assets

@@ -2,14 +2,14 @@
 #include <cmath>
 
 #include "cast/props.h"
+#include "core/logo.h"
+#include "core/text.h"
 #include "pictures/paint.h"
 #include "pictures/screens.h"
 
 namespace assets {
 
 namespace {
-
-constexpr char kItemFont[] = "DejaVu Serif Bold 26";
 
 // The wooden board behind the items, from row `top` down (in picture rows).
 void Board(cairo_t* cr, double top, double height) {
@@ -37,35 +37,34 @@ void RollRow(cairo_t* cr, double y) {
   }
 }
 
-// An item: dark outline drawn into the picture, the letters stamped in `colour` later.
-struct Item {
-  const char* text;
-  double x, y;
-  uint8_t colour;
-};
-
-void ItemOutlines(cairo_t* cr, const std::vector<Item>& items) {
-  for (const Item& item : items) OutlinedText(cr, item.text, kItemFont, item.x, item.y, 2, 2);
+// An item of a menu: its letters in its pulsing colour, a dark ring round them.
+TextLabel Item(const char* text, int x, int y, uint8_t colour) {
+  return {text, Face::Title, x, y, colour, 2, 0};
 }
 
-void StampItems(Image& image, const std::vector<Item>& items, int shift_y) {
-  for (const Item& item : items) {
-    Canvas mask(image.width, image.height);
-    cairo_set_source_rgb(mask.cr(), 1, 1, 1);
-    DrawText(mask.cr(), item.text, kItemFont, item.x, item.y + shift_y);
-    Stamp(image, mask, item.colour);
-  }
+const std::vector<TextLabel>& MainItems() {
+  static const std::vector<TextLabel> items = {
+      Centred(Item("Graj", 320, 196, 255)),
+      Centred(Item("Ustawienia", 320, 266, 254)),
+      Centred(Item("Instrukcja", 320, 336, 253)),
+      Centred(Item("Wyjście", 320, 406, 252)),
+  };
+  return items;
 }
 
-constexpr char kTitleFont[] = "DejaVu Serif Bold 66";
-constexpr char kMottoFont[] = "DejaVu Serif Italic 15";
-
-int Width(const char* text, const char* font) {
-  Canvas probe(8, 8);
-  return DrawText(probe.cr(), text, font, 0, 0).width;
+// The settings items in screen rows: the marks come at (500, 200) and (500, 300), the
+// volume bar at row 400 from x 400.
+const std::vector<TextLabel>& SettingsItems() {
+  static const std::vector<TextLabel> items = {
+      Item("Efekty dźwiękowe", 60, 194, 255),
+      Item("Muzyka", 60, 294, 254),
+      Item("Głośność", 60, 384, 253),
+      Item("Powrót", 60, 436, 252),
+  };
+  return items;
 }
 
-double Centre(const char* text) { return 320 - Width(text, kItemFont) / 2.0; }
+const char kMotto[] = "gorące bułki, karaluchy i jeden tort";
 
 void Title(cairo_t* cr) {
   InkRamp(cr, 0, 0, 0, kMenuTop, {2, 61, 64});
@@ -74,17 +73,6 @@ void Title(cairo_t* cr) {
   // Wheat ears fanned behind the title.
   for (int k = -6; k <= 6; ++k)
     cast::DrawWheatEar(cr, 320, 170, 120 + (6 - std::abs(k)) * 6, k * 0.22);
-  const double title_x = 320 - Width("Piekarnia", kTitleFont) / 2.0;
-  OutlinedText(cr, "Piekarnia", kTitleFont, title_x, 26, 108, 61);
-  // A shine along the letters' tops: the same text clipped to its upper part.
-  cairo_save(cr);
-  cairo_rectangle(cr, 0, 30, 640, 30);
-  cairo_clip(cr);
-  Ink(cr, 101);
-  DrawText(cr, "Piekarnia", kTitleFont, title_x, 26);
-  cairo_restore(cr);
-  const char* motto = "gorące bułki, karaluchy i jeden tort";
-  OutlinedText(cr, motto, kMottoFont, 320 - Width(motto, kMottoFont) / 2.0, 118, 56, 4);
   RollRow(cr, 140);
   // The beam between the title and the board.
   cairo_rectangle(cr, 0, kMenuTop - 8, 640, 8);
@@ -92,31 +80,30 @@ void Title(cairo_t* cr) {
   FillOutline(cr, 61, 1);
 }
 
-const std::vector<Item>& MainItems() {
-  static const std::vector<Item> items = {
-      {"Graj", Centre("Graj"), 196, 255},
-      {"Ustawienia", Centre("Ustawienia"), 266, 254},
-      {"Instrukcja", Centre("Instrukcja"), 336, 253},
-      {"Wyjście", Centre("Wyjście"), 406, 252},
-  };
-  return items;
+// The title "Piekarnia": golden letters banded down to orange, lit on their upper left,
+// in a thick dark outline with a shadow.
+void TitleLogo(Image& image) {
+  const Image logo = Logo("Piekarnia", {.face = Face::Title,
+                                        .bands = {104, 106, 110, 114, 120},
+                                        .highlight = 101,
+                                        .outline = 61,
+                                        .outline_width = 2,
+                                        .shadow = 2,
+                                        .shadow_offset = 3});
+  PasteOver(image, logo, 320 - logo.width / 2, 22);
 }
 
-// The settings items in screen rows: the marks come at (500, 200) and (500, 300), the
-// volume bar at row 400 from x 400.
-const std::vector<Item>& SettingsItems() {
-  static const std::vector<Item> items = {
-      {"Efekty dźwiękowe", 60, 194, 255},
-      {"Muzyka", 60, 294, 254},
-      {"Głośność", 60, 384, 253},
-      {"Powrót", 60, 436, 252},
-  };
-  return items;
+std::vector<TextLabel> SettingsText() {
+  std::vector<TextLabel> text = SettingsItems();
+  for (int y : {204, 304}) text.push_back({"wł.", Face::Label, 538, y, 50, 4});
+  text.push_back({"cicho", Face::Note, 398, 430, 44, 4});
+  text.push_back({"głośno", Face::Note, 588, 430, 44, 4});
+  text.push_back({"Strzałki: wybór    Enter: zmiana", Face::Note, 420, 458, 40, 4});
+  return text;
 }
 
 void SettingsBoard(cairo_t* cr) {
   Board(cr, kMenuTop, 480 - kMenuTop);
-  ItemOutlines(cr, SettingsItems());
   // Sockets for the two marks and the groove of the volume bar.
   for (double y : {200.0, 300.0}) {
     cairo_rectangle(cr, 494, y - 6, 34, 32);
@@ -126,39 +113,31 @@ void SettingsBoard(cairo_t* cr) {
   cairo_rectangle(cr, 394, 394, 246, 32);
   InkRamp(cr, 394, 394, 394, 426, {4, 14});
   FillOutline(cr, 76, 2);
-  OutlinedText(cr, "wł.", "DejaVu Sans Bold 11", 538, 204, 50, 4);
-  OutlinedText(cr, "wł.", "DejaVu Sans Bold 11", 538, 304, 50, 4);
-  OutlinedText(cr, "cicho", "DejaVu Sans 10", 398, 430, 44, 4);
-  OutlinedText(cr, "głośno", "DejaVu Sans 10", 588, 430, 44, 4);
-  OutlinedText(cr, "Strzałki: wybór    Enter: zmiana", "DejaVu Sans 10", 420, 458, 40, 4);
 }
 
 }  // namespace
 
-Image TitleMenu() {
-  Image image = Render(
-      640, 480,
-      [](cairo_t* cr) {
-        Title(cr);
-        Board(cr, kMenuTop, 480 - kMenuTop);
-        ItemOutlines(cr, MainItems());
-        RollRow(cr, 455);
-      },
-      Dithered(8));
-  StampItems(image, MainItems(), 0);
-  return image;
+Drawing TitleMenu() {
+  std::vector<TextLabel> text = MainItems();
+  text.push_back(Centred({kMotto, Face::Italic, 320, 116, 56, 4}));
+  return {640, 480,
+          [](cairo_t* cr) {
+            Title(cr);
+            Board(cr, kMenuTop, 480 - kMenuTop);
+            RollRow(cr, 455);
+          },
+          TitleLogo, text};
 }
 
-Image SettingsMenu() {
-  Image image = Render(
-      640, 480 - kMenuTop,
-      [](cairo_t* cr) {
-        cairo_translate(cr, 0, -kMenuTop);
-        SettingsBoard(cr);
-      },
-      Dithered(8));
-  StampItems(image, SettingsItems(), -kMenuTop);
-  return image;
+Drawing SettingsMenu() {
+  return {640,
+          480 - kMenuTop,
+          [](cairo_t* cr) {
+            cairo_translate(cr, 0, -kMenuTop);
+            SettingsBoard(cr);
+          },
+          {},
+          Shifted(SettingsText(), 0, -kMenuTop)};
 }
 
 }  // namespace assets

@@ -73,21 +73,4 @@ void Planks(cairo_t* cr, double x, double y, double w, double h, double plank_h,
   cairo_restore(cr);
 }
 
-TextSize OutlinedText(cairo_t* cr, const std::string& utf8, const std::string& font, double x,
-                      double y, int fill, int outline) {
-  Ink(cr, outline);
-  for (int dy = -2; dy <= 3; ++dy)
-    for (int dx = -2; dx <= 3; ++dx)
-      if (dx * dx + dy * dy <= 8 || (dx == 3 && dy == 3)) DrawText(cr, utf8, font, x + dx, y + dy);
-  Ink(cr, fill);
-  return DrawText(cr, utf8, font, x, y);
-}
-
-TextSize CentredText(cairo_t* cr, const std::string& utf8, const std::string& font, double cx,
-                     double y, int fill, int outline) {
-  Canvas probe(8, 8);
-  const TextSize size = DrawText(probe.cr(), utf8, font, 0, 0);
-  return OutlinedText(cr, utf8, font, cx - size.width / 2.0, y, fill, outline);
-}
-
 }  // namespace assets

@@ -1,10 +1,7 @@
-// Drawing helpers of the pictures: textures from a fixed hash (grain, bricks, planks)
-// and outlined text.
+// Drawing helpers of the pictures: textures from a fixed hash (grain, bricks, planks).
 #pragma once
 
 #include <cairo.h>
-
-#include <string>
 
 #include "core/assets.h"
 #include "core/ink.h"
@@ -22,12 +19,5 @@ void Bricks(cairo_t* cr, double x, double y, double w, double h, double brick_w,
             int seed);
 // Horizontal planks with grain.
 void Planks(cairo_t* cr, double x, double y, double w, double h, double plank_h, int seed);
-
-// Text with a dark outline and a shadow to the bottom right, then the fill.
-TextSize OutlinedText(cairo_t* cr, const std::string& utf8, const std::string& font, double x,
-                      double y, int fill, int outline);
-// OutlinedText centred on column `cx`.
-TextSize CentredText(cairo_t* cr, const std::string& utf8, const std::string& font, double cx,
-                     double y, int fill, int outline);
 
 }  // namespace assets
