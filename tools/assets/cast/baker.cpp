@@ -15,10 +15,11 @@ constexpr int kOutline = 5;
 constexpr int kJacket = 52, kJacketShade = 42;
 constexpr int kApron = 58, kApronShade = 47;
 constexpr int kCap = 58, kCapShade = 45, kCapBand = 53;
-constexpr int kTrousers = 24, kTrousersFar = 17;
-constexpr int kShoe = 63, kShoeOutline = 2;
+// Both legs alike: the walk's frames serve either leg as the near one.
+constexpr int kTrousers = 24, kTrousersFar = 24;
+constexpr int kShoe = kBakerShoe, kShoeOutline = 2;
 constexpr int kSkin = 118, kSkinShade = 128, kSkinOutline = 66;
-constexpr int kHair = 72, kHairOutline = 63;
+constexpr int kHair = 72, kHairOutline = 62;
 constexpr int kScarf = 150;
 constexpr int kNose = 124, kCheek = 138;
 constexpr int kEyeWhite = 57, kPupil = 1;
@@ -80,7 +81,6 @@ void Broom(cairo_t* cr, const Pose& p) {
   DrawBroom(cr, {p.broom_top_x, p.broom_top_y},
             {p.broom_foot_x + dx / len * 17, p.broom_foot_y + dy / len * 17});
 }
-
 
 void Arm(cairo_t* cr, Point shoulder, Point hand, int sleeve, double bend) {
   const Point elbow = Joint(shoulder, hand, kUpperArm, kForearm, bend);
@@ -149,7 +149,7 @@ void Crumbs(cairo_t* cr, double y) {
     cairo_rel_line_to(cr, -1, 3.5);
     cairo_close_path(cr);
     Ink(cr, 104);
-  FillOutline(cr, 82, 0.8);
+    FillOutline(cr, 82, 0.8);
   }
 }
 
@@ -190,7 +190,7 @@ void SideHead(cairo_t* cr, const Pose& p, double hx, double hy) {
   if (p.face == Face::Scared) {
     Ellipse(cr, hx + 6, hy + 8, 1.6, 1.8);
     Ink(cr, 1);
-  FillOutline(cr, kSkinOutline, 0.6);
+    FillOutline(cr, kSkinOutline, 0.6);
   }
   Ellipse(cr, hx + 2, hy + 3, 1.8, 1.3);
   Ink(cr, kCheek);
@@ -247,9 +247,9 @@ void SideTorso(cairo_t* cr, const Pose& p, double lean) {
 }
 
 void DrawSide(cairo_t* cr, const Pose& p) {
-  const double hip_y = kHipY + p.crouch;
+  const double hip_y = kHipY + p.crouch - p.bob;
   const Point far_hip{-1, hip_y}, near_hip{1, hip_y};
-  const Point shoulder{1 + p.lean * 0.6, kShoulderY + p.crouch * 0.8};
+  const Point shoulder{1 + p.lean * 0.6, kShoulderY + p.crouch * 0.8 - p.bob};
   const Point far_shoulder{shoulder.x - 2, shoulder.y};
   auto ankle = [&](double fx, double lift) { return Point{fx, kAnkleY - lift}; };
   const Point far_hand{far_shoulder.x + p.far_hand_x, far_shoulder.y + p.far_hand_y};
@@ -259,7 +259,7 @@ void DrawSide(cairo_t* cr, const Pose& p) {
   Leg(cr, far_hip, ankle(p.far_foot_x, p.far_lift), kTrousersFar, true, 1);
   Leg(cr, near_hip, ankle(p.near_foot_x, p.near_lift), kTrousers, true, 1);
   cairo_save(cr);
-  cairo_translate(cr, 0, p.crouch * 0.8);
+  cairo_translate(cr, 0, p.crouch * 0.8 - p.bob);
   SideTorso(cr, p, p.lean);
   const double head_x = 3 + p.lean, head_y = 36;
   SideHead(cr, p, head_x, head_y);
@@ -271,7 +271,8 @@ void DrawSide(cairo_t* cr, const Pose& p) {
   }
   if (p.held == Held::Cake) DrawCake(cr, {p.item_x, p.item_y}, 1.0);
   Arm(cr, shoulder, near_hand, kJacket, -1);
-  if (p.held == Held::Roll) DrawRoll(cr, near_hand.x + p.item_x, near_hand.y + p.item_y - 2, 5, 3.9);
+  if (p.held == Held::Roll)
+    DrawRoll(cr, near_hand.x + p.item_x, near_hand.y + p.item_y - 2, 5, 3.9);
   if (p.crumbs) Crumbs(cr, 24);
 }
 
@@ -293,10 +294,10 @@ void FrontTorso(cairo_t* cr, const Pose& p, bool back) {
     cairo_curve_to(cr, -12, 84, -12, 70, -8, 62);
     cairo_close_path(cr);
     Ink(cr, kApron);
-  FillOutline(cr, kOutline);
+    FillOutline(cr, kOutline);
     RoundedRect(cr, -5, 75, 10, 7, 1.5);  // pocket
     Ink(cr, kApron);
-  FillOutline(cr, kApronShade, 1);
+    FillOutline(cr, kApronShade, 1);
     cairo_move_to(cr, 6, 64);
     cairo_curve_to(cr, 8, 74, 8, 84, 8, 92);
     Ink(cr, kApronShade);
@@ -307,7 +308,7 @@ void FrontTorso(cairo_t* cr, const Pose& p, bool back) {
     cairo_line_to(cr, 0, 53);
     cairo_close_path(cr);
     Ink(cr, kScarf);
-  FillOutline(cr, kOutline, 0.8);
+    FillOutline(cr, kOutline, 0.8);
     if (p.cream) {
       Cream(cr, -4, 66, 3.2);
       Cream(cr, 6, 80, 2.4);
@@ -326,20 +327,20 @@ void FrontTorso(cairo_t* cr, const Pose& p, bool back) {
       cairo_line_to(cr, 6 * s, 74);
       cairo_close_path(cr);
       Ink(cr, kApron);
-  FillOutline(cr, kOutline, 0.8);
+      FillOutline(cr, kOutline, 0.8);
       cairo_move_to(cr, 1 * s, 71);
       cairo_line_to(cr, 3 * s, 80);
       cairo_line_to(cr, 5 * s, 79);
       cairo_close_path(cr);
       Ink(cr, kApron);
-  FillOutline(cr, kOutline, 0.8);
+      FillOutline(cr, kOutline, 0.8);
     }
     RoundedRect(cr, -13.5, 74, 3, 18, 1);
     Ink(cr, kApron);
-  FillOutline(cr, kOutline, 0.8);
+    FillOutline(cr, kOutline, 0.8);
     RoundedRect(cr, 10.5, 74, 3, 18, 1);
     Ink(cr, kApron);
-  FillOutline(cr, kOutline, 0.8);
+    FillOutline(cr, kOutline, 0.8);
   }
 }
 
@@ -354,7 +355,7 @@ void FrontHead(cairo_t* cr, const Pose& p, bool back) {
   Ellipse(cr, hx, hy, 10.5, 10);
   if (back) {
     Ink(cr, kHair);
-  FillOutline(cr, kHairOutline);
+    FillOutline(cr, kHairOutline);
     Ellipse(cr, hx - 3, hy - 4, 4, 2.5);  // light on the hair
     Ink(cr, 78);
     cairo_fill(cr);
@@ -384,7 +385,7 @@ void FrontHead(cairo_t* cr, const Pose& p, bool back) {
   if (p.face == Face::Scared) {
     Ellipse(cr, hx, hy + 8, 2.2, 1.6);
     Ink(cr, 1);
-  FillOutline(cr, kSkinOutline, 0.6);
+    FillOutline(cr, kSkinOutline, 0.6);
   } else if (p.face == Face::Effort) {
     cairo_move_to(cr, hx - 2.5, hy + 8);
     cairo_line_to(cr, hx + 2.5, hy + 8);
@@ -396,22 +397,28 @@ void FrontHead(cairo_t* cr, const Pose& p, bool back) {
 }
 
 void DrawFrontBack(cairo_t* cr, const Pose& p, bool back) {
-  const double hip_y = kHipY + p.crouch;
+  const double hip_y = kHipY + p.crouch - p.bob;
   // Seen from the front the near leg is on the viewer's left; from the back on the right.
   const double near_side = back ? 1 : -1;
   const Point near_hip{6 * near_side, hip_y}, far_hip{-6 * near_side, hip_y};
   const Point near_ankle{near_hip.x + p.near_foot_x, kAnkleY - p.near_lift + p.near_foot_dy};
   const Point far_ankle{far_hip.x + p.far_foot_x, kAnkleY - p.far_lift + p.far_foot_dy};
-  const double sy = kShoulderY + p.crouch * 0.8;
+  const double sy = kShoulderY + p.crouch * 0.8 - p.bob;
   const Point near_shoulder{13 * near_side, sy}, far_shoulder{-13 * near_side, sy};
   const Point near_hand{near_shoulder.x + near_side * p.near_hand_x, sy + p.near_hand_y};
   const Point far_hand{far_shoulder.x - near_side * p.far_hand_x, sy + p.far_hand_y};
   // Held things behind the body when seen from the back.
   if (back && p.held == Held::Cake) DrawCake(cr, {p.item_x, p.item_y}, 1.25);
-  Leg(cr, far_hip, far_ankle, kTrousers, false, 1);
-  Leg(cr, near_hip, near_ankle, kTrousers, false, 1);
+  // The foot lower on the screen is the nearer one: its leg is drawn last.
+  if (near_ankle.y >= far_ankle.y) {
+    Leg(cr, far_hip, far_ankle, kTrousers, false, 1);
+    Leg(cr, near_hip, near_ankle, kTrousers, false, 1);
+  } else {
+    Leg(cr, near_hip, near_ankle, kTrousers, false, 1);
+    Leg(cr, far_hip, far_ankle, kTrousers, false, 1);
+  }
   cairo_save(cr);
-  cairo_translate(cr, 0, p.crouch * 0.8);
+  cairo_translate(cr, 0, p.crouch * 0.8 - p.bob);
   FrontTorso(cr, p, back);
   FrontHead(cr, p, back);
   if (!p.cap_fly) Cap(cr, 0, 9 - p.cap_lift, p.cap_tilt, true);
@@ -423,7 +430,8 @@ void DrawFrontBack(cairo_t* cr, const Pose& p, bool back) {
   Arm(cr, far_shoulder, far_hand, kJacket, near_side);
   Arm(cr, near_shoulder, near_hand, kJacket, -near_side);
   if (!back && p.held == Held::Cake) DrawCake(cr, {p.item_x, p.item_y}, 1.1);
-  if (p.held == Held::Roll) DrawRoll(cr, near_hand.x + p.item_x, near_hand.y + p.item_y - 2, 5, 3.9);
+  if (p.held == Held::Roll)
+    DrawRoll(cr, near_hand.x + p.item_x, near_hand.y + p.item_y - 2, 5, 3.9);
   if (p.crumbs) Crumbs(cr, 24);
 }
 

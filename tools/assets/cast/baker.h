@@ -12,6 +12,8 @@ namespace assets::cast {
 // soles' lower edge at row kBakerGround, the cap's top at row 8 when he stands.
 inline constexpr double kBakerGround = 109;
 inline constexpr double kBakerHeight = 101;  // cap to soles, standing
+// His shoes' colour, used nowhere else on him: the walk's check finds his feet by it.
+inline constexpr int kBakerShoe = 63;
 
 enum class View { Side, Front, Back };
 enum class Held { None, Broom, Cake, Roll };
@@ -28,6 +30,7 @@ struct Pose {
   double near_foot_x = 0, near_lift = 0, near_foot_dy = 0;
   double far_foot_x = 0, far_lift = 0, far_foot_dy = 0;
   double crouch = 0;  // hips lowered, knees bent
+  double bob = 0;     // the body raised over the feet (as the legs pass in a walk)
   // Hands relative to the shoulder.
   double near_hand_x = 2, near_hand_y = 24;
   double far_hand_x = 2, far_hand_y = 24;

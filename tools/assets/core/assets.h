@@ -148,4 +148,15 @@ void AddSoundEntries(std::vector<Entry>& out);    // every clip and the music
 void AddFilmEntries(std::vector<Entry>& out);     // picture sequences, in play order
 std::vector<Entry> Manifest();
 
+// A rule over several files of the set: how the pictures look against each other (the
+// cockroach on the floor, the baker's feet from frame to frame). `check` gets the files
+// it names, by name, and returns one line per problem.
+using FileSet = std::map<std::string, std::vector<uint8_t>>;
+struct SetRule {
+  std::string what;
+  std::vector<std::string> files;
+  std::function<std::vector<std::string>(const FileSet&)> check;
+};
+std::vector<SetRule> SetRules();
+
 }  // namespace assets

@@ -177,9 +177,10 @@ std::vector<std::string> CheckFile(const Entry& entry, const std::vector<uint8_t
   return problems;
 }
 
-std::vector<std::string> CheckDirectory(const std::string& dir,
-                                        const std::vector<Entry>& manifest) {
+std::vector<std::string> CheckDirectory(const std::string& dir, const std::vector<Entry>& manifest,
+                                        const std::vector<SetRule>& rules) {
   std::vector<std::string> problems;
+  FileSet files;
   for (const Entry& entry : manifest) {
     std::ifstream in(dir + "/" + entry.name, std::ios::binary);
     if (!in) {
@@ -189,6 +190,13 @@ std::vector<std::string> CheckDirectory(const std::string& dir,
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
     for (std::string& problem : CheckFile(entry, bytes)) problems.push_back(std::move(problem));
+    files.emplace(entry.name, std::move(bytes));
+  }
+  for (const SetRule& rule : rules) {
+    bool all = true;
+    for (const std::string& name : rule.files) all = all && files.count(name);
+    if (!all) continue;
+    for (std::string& problem : rule.check(files)) problems.push_back(rule.what + ": " + problem);
   }
   return problems;
 }

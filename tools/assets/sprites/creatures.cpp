@@ -45,55 +45,57 @@ Image RoachEmerging(int stage) {
 }
 
 Image Dangler() {
-  constexpr int kWidth = 43, kHeight = 48;
+  // Everything hangs above row 40: in the back room it rests at y -40 for good, and only
+  // its rows from 40 on would show at the top of the room.
+  constexpr int kWidth = 43, kHeight = kDanglerShownRows;
   const double cx = kDanglerThreadColumn + 0.5;
   return RenderSprite(kWidth, kHeight, [&](cairo_t* cr) {
     cairo_move_to(cr, cx, 0);  // the end of the thread
-    cairo_line_to(cr, cx, 10);
+    cairo_line_to(cr, cx, 6);
     Ink(cr, 3);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    // Eight bent legs, four a side, hanging round the body.
+    // Eight bent legs, four a side, hanging round the body, lit at the knees.
     for (int side = -1; side <= 1; side += 2) {
       for (int k = 0; k < 4; ++k) {
-        const double hy = 24 + k * 3.5;
-        const double kx = cx + side * (10 + k * 1.5), ky = hy - 9 + k * 5;
-        const double fx = cx + side * (17 + (k % 2) * 3), fy = hy + 3 + k * 5;
+        const double hy = 17 + k * 3;
+        const double kx = cx + side * (10 + k * 1.5), ky = hy - 8 + k * 4;
+        const double fx = cx + side * (17 + (k % 2) * 3), fy = hy + 2 + k * 4;
         cairo_move_to(cr, cx + side * 4, hy);
         cairo_line_to(cr, kx, ky);
         cairo_line_to(cr, fx, fy);
         Ink(cr, 2);
         cairo_set_line_width(cr, 2.2);
         cairo_stroke_preserve(cr);
-        Ink(cr, 14);
+        Ink(cr, 20);
         cairo_set_line_width(cr, 0.9);
         cairo_stroke(cr);
       }
     }
     // Abdomen (up, on the thread), head below with big eyes and fangs.
-    Ellipse(cr, cx, 19, 9, 9.5);
+    Ellipse(cr, cx, 14, 8.5, 8.5);
     Ink(cr, 11);
     FillOutline(cr, 1, 1.2);
-    Ellipse(cr, cx - 3, 15, 3.5, 3);
-    Ink(cr, 22);
+    Ellipse(cr, cx - 3, 10, 3.5, 2.5);
+    Ink(cr, 24);
     cairo_fill(cr);
-    Polyline(cr, {cx, 15, cx + 3, 20, cx, 25, cx - 3, 20});  // red mark
+    Polyline(cr, {cx, 10, cx + 3, 15, cx, 20, cx - 3, 15});  // red mark
     cairo_close_path(cr);
     Ink(cr, 152);
     cairo_fill(cr);
-    Ellipse(cr, cx, 33, 6.5, 5.5);
+    Ellipse(cr, cx, 27, 6.5, 5);
     Ink(cr, 14);
     FillOutline(cr, 1, 1.2);
     for (int side = -1; side <= 1; side += 2) {
-      Ellipse(cr, cx + side * 2.8, 32, 2.4, 2.6);
+      cairo_rectangle(cr, cx + side * 3 - 1.5, 25, 3, 3);  // eyes, a glint in each
       Ink(cr, 57);
       FillOutline(cr, 1, 0.7);
-      Ellipse(cr, cx + side * 2.4, 33, 1.1, 1.2);
+      cairo_rectangle(cr, cx + side * 3 - (side > 0 ? 0 : 1), 26, 1, 1);
       Ink(cr, 1);
       cairo_fill(cr);
-      cairo_move_to(cr, cx + side * 1.8, 37);
-      cairo_line_to(cr, cx + side * 1.2, 41);
-      cairo_line_to(cr, cx + side * 0.2, 37.5);
+      cairo_move_to(cr, cx + side * 1.8, 31);
+      cairo_line_to(cr, cx + side * 1.2, 35);
+      cairo_line_to(cr, cx + side * 0.2, 31.5);
       Ink(cr, 56);
       FillOutline(cr, 1, 0.7);
     }
