@@ -18,10 +18,11 @@ constexpr int kCap = 58, kCapShade = 45, kCapBand = 53;
 // Both legs alike: the walk's frames serve either leg as the near one.
 constexpr int kTrousers = 24, kTrousersFar = 24;
 constexpr int kShoe = kBakerShoe, kShoeOutline = 2;
-constexpr int kSkin = 118, kSkinShade = 128, kSkinOutline = 66;
+// The skin in a narrow ramp of neighbouring colours.
+constexpr int kSkin = 118, kSkinLight = 116, kSkinShade = 121, kSkinOutline = 66;
 constexpr int kHair = 72, kHairOutline = 62;
 constexpr int kScarf = 150;
-constexpr int kNose = 124, kCheek = 138;
+constexpr int kNose = 118, kCheek = 124, kMoustache = 61;
 constexpr int kEyeWhite = 57, kPupil = 1;
 
 constexpr double kHipY = 77, kAnkleY = 104;
@@ -155,46 +156,50 @@ void Crumbs(cairo_t* cr, double y) {
 
 // --- Side view, facing right. ---
 
+// A rectangle of whole figure units (pixels in the sprite) at an offset from (x, y).
+void Block(cairo_t* cr, double x, double y, int dx, int dy, int w, int h, int colour) {
+  cairo_rectangle(cr, std::round(x) + dx, std::round(y) + dy, w, h);
+  Ink(cr, colour);
+  cairo_fill(cr);
+}
+
+// The head in profile, drawn pixel by pixel where it counts: the skin in a narrow ramp
+// (lit front, shaded back), a nose that stands out past the face, a 2 x 2 eye under a
+// brow, the moustache one dark shape.
 void SideHead(cairo_t* cr, const Pose& p, double hx, double hy) {
-  // Hair at the back of the head, the head, the ear, the face.
-  Ellipse(cr, hx - 4, hy + 1, 6, 7);
+  Ellipse(cr, hx - 4, hy + 1, 6, 7);  // hair at the back of the head
   Ink(cr, kHair);
   FillOutline(cr, kHairOutline);
   Ellipse(cr, hx, hy, 9.5, 9.5);
-  Ink(cr, kSkin);
+  InkRamp(cr, hx + 6, hy - 4, hx - 4, hy + 6, {kSkinLight, kSkin, kSkinShade});
   FillOutline(cr, kSkinOutline);
   Ellipse(cr, hx - 6, hy - 1, 4, 6.5);  // hair over the back of the head
   Ink(cr, kHair);
   cairo_fill(cr);
-  Ellipse(cr, hx - 1.5, hy + 1.5, 1.7, 2.4);  // ear
-  Ink(cr, kSkinShade);
-  FillOutline(cr, kSkinOutline, 0.8);
-  Ellipse(cr, hx + 9.5, hy + 1.5, 2.8, 2.5);
-  Ink(cr, kNose);
-  FillOutline(cr, kSkinOutline, 0.8);
+  Block(cr, hx, hy, -2, 0, 2, 3, kSkinShade);  // the ear
+  Block(cr, hx, hy, -3, 0, 1, 3, kSkinOutline);
+  // The nose, standing out three pixels past the face's outline.
+  const double nx = std::round(hx), ny = std::round(hy);
+  Polyline(cr, {nx + 8, ny - 1, nx + 10, ny, nx + 12, ny + 2, nx + 12.5, ny + 4, nx + 8, ny + 4});
+  cairo_close_path(cr);
+  Ink(cr, kSkinLight);
+  FillOutline(cr, kSkinOutline);
   if (p.face == Face::Scared) {
-    Eye(cr, hx + 5, hy - 2, p.face);
+    Block(cr, hx, hy, 3, -3, 4, 4, kEyeWhite);  // eyes wide, the pupil in the middle
+    Block(cr, hx, hy, 4, -2, 2, 2, kPupil);
+    Block(cr, hx, hy, 3, -5, 4, 1, kHair);
   } else {
-    Ellipse(cr, hx + 5.5, hy - 2, 1.3, 1.9);
-    Ink(cr, kPupil);
-    cairo_fill(cr);
-    cairo_move_to(cr, hx + 3.5, hy - 5.5);  // brow
-    cairo_line_to(cr, hx + 7.5, hy - 5);
-    Ink(cr, kHair);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    Block(cr, hx, hy, 4, -2, 2, 2, kPupil);
+    Block(cr, hx, hy, 3, -4, 4, 1, kHair);  // the brow
   }
-  Ellipse(cr, hx + 6, hy + 5, 4.5, 1.8);  // moustache
-  Ink(cr, kHair);
-  FillOutline(cr, kHairOutline, 0.8);
-  if (p.face == Face::Scared) {
-    Ellipse(cr, hx + 6, hy + 8, 1.6, 1.8);
-    Ink(cr, 1);
-    FillOutline(cr, kSkinOutline, 0.6);
-  }
-  Ellipse(cr, hx + 2, hy + 3, 1.8, 1.3);
-  Ink(cr, kCheek);
+  Block(cr, hx, hy, 2, 2, 2, 2, kCheek);
+  // The moustache: one dark shape under the nose, drooping to the cheek.
+  Polyline(cr, {nx + 4, ny + 6, nx + 6, ny + 4, nx + 11, ny + 4, nx + 12, ny + 6, nx + 10, ny + 7,
+                nx + 7, ny + 6.5, nx + 5, ny + 8});
+  cairo_close_path(cr);
+  Ink(cr, kMoustache);
   cairo_fill(cr);
+  if (p.face == Face::Scared) Block(cr, hx, hy, 8, 8, 2, 2, kPupil);  // the mouth open
   if (p.cream) Cream(cr, hx + 1, hy + 4, 2.3);
 }
 
