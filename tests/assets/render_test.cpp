@@ -19,9 +19,9 @@ TEST(CleanUp, RemovesLonePixelsAndSpecksButKeepsShapes) {
   Image sprite = FromRows({
       "........",
       ".5......",  // alone: goes
-      "...111..",
-      "...121..",  // a speck in a flat area: takes the area's colour
-      "...111..",
+      "...444..",
+      "...424..",  // a speck in a flat area: takes the area's colour
+      "...444..",
       "......33",  // two pixels side by side stay
   });
   EXPECT_EQ(StrayPixels(sprite), 2);
@@ -29,9 +29,9 @@ TEST(CleanUp, RemovesLonePixelsAndSpecksButKeepsShapes) {
   EXPECT_EQ(sprite.pixels, FromRows({
                                         "........",
                                         "........",
-                                        "...111..",
-                                        "...111..",
-                                        "...111..",
+                                        "...444..",
+                                        "...444..",
+                                        "...444..",
                                         "......33",
                                     })
                                .pixels);

@@ -23,7 +23,7 @@ constexpr int kSkin = 118, kSkinLight = 116, kSkinShade = 121, kSkinOutline = 66
 constexpr int kHair = 72, kHairOutline = 62;
 constexpr int kScarf = 150;
 constexpr int kNose = 118, kCheek = 124, kMoustache = 61;
-constexpr int kEyeWhite = 57, kPupil = 1;
+constexpr int kEyeWhite = 57, kPupil = 2;
 
 constexpr double kHipY = 77, kAnkleY = 104;
 constexpr double kThigh = 16, kShin = 15;
@@ -389,7 +389,7 @@ void FrontHead(cairo_t* cr, const Pose& p, bool back) {
   FillOutline(cr, kHairOutline, 0.8);
   if (p.face == Face::Scared) {
     Ellipse(cr, hx, hy + 8, 2.2, 1.6);
-    Ink(cr, 1);
+    Ink(cr, 2);
     FillOutline(cr, kSkinOutline, 0.6);
   } else if (p.face == Face::Effort) {
     cairo_move_to(cr, hx - 2.5, hy + 8);

@@ -73,9 +73,10 @@ namespace {
 // colour.
 uint8_t Cleaned(const Image& s, int x, int y) {
   const uint8_t c = s.at(x, y);
-  if (c == kTransparent) return c;
+  if (c == kTransparent || c == kSpriteShadow) return c;
   auto at = [&](int i, int j) {
-    return i < 0 || j < 0 || i >= s.width || j >= s.height ? kTransparent : s.at(i, j);
+    if (i < 0 || j < 0 || i >= s.width || j >= s.height) return kTransparent;
+    return s.at(i, j) == kSpriteShadow ? kTransparent : s.at(i, j);
   };
   const uint8_t n[4] = {at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)};
   if (n[0] == kTransparent && n[1] == kTransparent && n[2] == kTransparent &&
@@ -96,6 +97,16 @@ void CleanUp(Image& sprite) {
     const Image before = sprite;
     for (int y = 0; y < sprite.height; ++y)
       for (int x = 0; x < sprite.width; ++x) sprite.at(x, y) = Cleaned(before, x, y);
+  }
+}
+
+void LayShadow(Image& sprite, double cx, double cy, double rx, double ry) {
+  for (int y = 0; y < sprite.height; ++y) {
+    for (int x = 0; x < sprite.width; ++x) {
+      const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
+      if (u * u + v * v > 1 || (x + y) % 2 != 0) continue;
+      if (sprite.at(x, y) == kTransparent) sprite.at(x, y) = kSpriteShadow;
+    }
   }
 }
 

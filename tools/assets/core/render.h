@@ -40,8 +40,15 @@ Image RenderSprite(int width, int height, const std::function<void(cairo_t*)>& p
 // The clean-up of a sprite, as a pixel artist does it: a pixel standing alone (no
 // painted pixel beside it) goes, a speck of colour in a flat area (its four neighbours
 // all one other colour) takes that colour. StrayPixels counts what CleanUp would change.
+// Both leave the contact shadow alone.
 void CleanUp(Image& sprite);
 int StrayPixels(const Image& sprite);
+
+// A sprite's shadow on the floor, laid after the clean-up as a checker of this colour
+// (every other pixel, the floor showing through between) on the transparent pixels of
+// the ellipse at (cx, cy) with radii rx, ry. No sprite uses the colour for anything else.
+inline constexpr uint8_t kSpriteShadow = 1;
+void LayShadow(Image& sprite, double cx, double cy, double rx, double ry);
 
 // A rectangle of an image.
 Image Crop(const Image& image, int x, int y, int w, int h);

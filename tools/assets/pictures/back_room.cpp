@@ -1,5 +1,6 @@
 #include "pictures/back_room.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
@@ -36,25 +37,40 @@ void Wall(cairo_t* cr) {
   FillOutline(cr, 61, 1);
 }
 
+// The floor in the bakery's projection: flagstones in rows that deepen towards the
+// viewer, their joints into the room running to the vanishing point over the middle.
+constexpr FloorView kView{320, kFloorY};
+
 void Floor(cairo_t* cr) {
-  cairo_rectangle(cr, 0, kFloorY, 640, kClipY - kFloorY);
-  InkRamp(cr, 0, kFloorY, 0, kClipY, {10, 14, 18});
+  cairo_rectangle(cr, 0, kFloorY, 640, kClipY + 20 - kFloorY);
+  Ink(cr, 8);  // the joints
   cairo_fill(cr);
-  // Flagstones in rows, larger towards the front.
-  cairo_set_line_width(cr, 1.2);
-  double y = kFloorY;
-  for (int row = 0; y < kClipY; ++row) {
-    const double h = 14 + row * 6;
-    const double w = 40 + row * 10;
-    for (double x = -(row % 2) * w / 2; x < 640; x += w) {
-      const int tone = 13 + static_cast<int>(Hash(static_cast<int>(x), row, 83) * 6);
-      cairo_rectangle(cr, x + 1, y + 1, w - 2, h - 2);
-      InkRamp(cr, x, y, x + w * 0.4, y + h, {tone + 6, tone});
-      FillOutline(cr, 5, 1);
+  constexpr double kStep = 0.0625, kStone = 48;
+  for (int row = 0;; ++row) {
+    const double top = kView.Row(row, kStep), bottom = kView.Row(row + 1, kStep);
+    if (top > kClipY + 20) break;
+    const double shift = (row % 2) * kStone / 2;
+    for (int k = -10; k <= 23; ++k) {
+      const double a = k * kStone + shift, b = a + kStone;
+      // Inset by a pixel: the joints show between the stones.
+      cairo_move_to(cr, kView.X(a, top) + 1, top + 1);
+      cairo_line_to(cr, kView.X(b, top) - 1, top + 1);
+      cairo_line_to(cr, kView.X(b, bottom) - 1, bottom - 1);
+      cairo_line_to(cr, kView.X(a, bottom) + 1, bottom - 1);
+      cairo_close_path(cr);
+      // Further stones darker; each a little different, lit from the doorway.
+      const int tone = std::min(30, 17 + row * 2 + static_cast<int>(Hash(k, row, 83) * 4));
+      InkRamp(cr, kView.X(a, top), top, kView.X(b, bottom), bottom, {tone + 4, tone, tone - 3});
+      cairo_fill(cr);
+      cairo_move_to(cr, kView.X(a, top) + 1, top + 1);  // the lit edge
+      cairo_line_to(cr, kView.X(b, top) - 1, top + 1);
+      Ink(cr, tone + 7);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
     }
-    y += h;
   }
-  Speckle(cr, 0, kFloorY, 640, kClipY - kFloorY, 24, 600, 84);
+  Speckle(cr, 0, kFloorY, 640, kClipY - kFloorY, 12, 500, 84);
+  WallShadow(cr, 0, kFloorY, 640, kFloorY, 5);
 }
 
 void Door(cairo_t* cr) {
@@ -100,7 +116,8 @@ void BackHole(cairo_t* cr) {
 }
 
 void CakeTable(cairo_t* cr, bool cake) {
-  // Small table at the left with the cake.
+  // Small table at the left with the cake, its shadow on the floor.
+  ContactShadow(cr, 66, 287, 48, 4);
   cairo_rectangle(cr, 24, 212, 8, 74);
   cairo_rectangle(cr, 96, 212, 8, 74);
   InkRamp(cr, 24, 0, 104, 0, {76, 66});
@@ -132,6 +149,7 @@ void Passage(cairo_t* cr) {
   cairo_rectangle(cr, 444, 132, 8, kFloorY - 132);
   InkRamp(cr, 336, 0, 452, 0, {80, 70, 64});
   FillOutline(cr, 61, 1);
+  ContactShadow(cr, 443, 298, 35, 5);
   cast::DrawBarrel(cr, {439, 298}, 60, 74);
 }
 
@@ -156,6 +174,7 @@ void Stores(cairo_t* cr) {
     FillOutline(cr, 61, 1);
   }
   // Sacks on the floor.
+  ContactShadow(cr, 565, 300, 72, 5);
   for (int k = 0; k < 3; ++k) cast::DrawSack(cr, {519.0 + k * 42, 300}, 1.1, 44);
 }
 

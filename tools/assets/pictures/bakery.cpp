@@ -125,8 +125,10 @@ void Floor(cairo_t* cr) {
   cairo_clip_preserve(cr);
   InkRamp(cr, 0, kFloorY, 0, 480, {66, 72, 80});
   cairo_fill(cr);
-  // Boards run from the back wall towards the viewer.
-  const double vx = 408, vy = -40;
+  // Boards run from the back wall towards the viewer, to the vanishing point both rooms
+  // share.
+  constexpr FloorView kView{408, kFloorY};
+  const double vx = kView.vanish_x, vy = kView.vanish_y();
   cairo_set_line_width(cr, 1.2);
   for (int i = -14; i <= 24; ++i) {
     const double bx = kLeftCorner + i * 22.0;
@@ -166,6 +168,10 @@ void Floor(cairo_t* cr) {
   // Warm light of the oven on the boards in front of it.
   InkGlow(cr, 342, 236, 150, {120, 96});
   cairo_paint_with_alpha(cr, 0.18);
+  // The walls' feet in shadow.
+  WallShadow(cr, kLeftCorner, kFloorY, kRightCorner, kFloorY, 5);
+  WallShadow(cr, 0, 480, kLeftCorner, kFloorY, 5);
+  WallShadow(cr, kRightCorner, kFloorY, 640, RightFloorY(640), 5);
   cairo_restore(cr);
   cairo_new_path(cr);
 }
@@ -371,6 +377,7 @@ void Passage(cairo_t* cr) {
   InkRamp(cr, 0, 130, 0, 150, {80, 68});
   FillOutline(cr, 62, 1);
   // Flour sack standing in front of the near post.
+  ContactShadow(cr, 205, 298, 30, 4);
   cast::DrawSack(cr, {202, 298}, 1.12);
   Speckle(cr, 176, 296, 56, 4, 52, 30, 62);
 }
@@ -395,6 +402,7 @@ void Block(cairo_t* cr) {
     cairo_fill(cr);
   }
   // A barrel in front.
+  ContactShadow(cr, 242, 289, 21, 3);  // inside the block's piece (to column 265, row 294)
   cast::DrawBarrel(cr, {240, 290}, 46, 50);
 }
 

@@ -42,6 +42,29 @@ void Bricks(cairo_t* cr, double x, double y, double w, double h, double brick_w,
   cairo_restore(cr);
 }
 
+void WallShadow(cairo_t* cr, double x0, double y0, double x1, double y1, double depth) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_line_to(cr, x1, y1 + depth);
+  cairo_line_to(cr, x0, y0 + depth);
+  cairo_close_path(cr);
+  Ink(cr, 0, 0.4);
+  cairo_fill(cr);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_line_to(cr, x1, y1 + depth / 2);
+  cairo_line_to(cr, x0, y0 + depth / 2);
+  cairo_close_path(cr);
+  Ink(cr, 0, 0.3);
+  cairo_fill(cr);
+}
+
+void ContactShadow(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  Ellipse(cr, cx, cy, rx, ry);
+  Ink(cr, 0, 0.45);
+  cairo_fill(cr);
+}
+
 void Planks(cairo_t* cr, double x, double y, double w, double h, double plank_h, int seed) {
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);

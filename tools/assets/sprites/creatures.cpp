@@ -75,7 +75,7 @@ Image Dangler() {
     // Abdomen (up, on the thread), head below with big eyes and fangs.
     Ellipse(cr, cx, 14, 8.5, 8.5);
     Ink(cr, 11);
-    FillOutline(cr, 1, 1.2);
+    FillOutline(cr, 2, 1.2);
     Ellipse(cr, cx - 3, 10, 3.5, 2.5);
     Ink(cr, 24);
     cairo_fill(cr);
@@ -85,19 +85,19 @@ Image Dangler() {
     cairo_fill(cr);
     Ellipse(cr, cx, 27, 6.5, 5);
     Ink(cr, 14);
-    FillOutline(cr, 1, 1.2);
+    FillOutline(cr, 2, 1.2);
     for (int side = -1; side <= 1; side += 2) {
       cairo_rectangle(cr, cx + side * 3 - 1.5, 25, 3, 3);  // eyes, a glint in each
       Ink(cr, 57);
-      FillOutline(cr, 1, 0.7);
+      FillOutline(cr, 2, 0.7);
       cairo_rectangle(cr, cx + side * 3 - (side > 0 ? 0 : 1), 26, 1, 1);
-      Ink(cr, 1);
+      Ink(cr, 2);
       cairo_fill(cr);
       cairo_move_to(cr, cx + side * 1.8, 31);
       cairo_line_to(cr, cx + side * 1.2, 35);
       cairo_line_to(cr, cx + side * 0.2, 31.5);
       Ink(cr, 56);
-      FillOutline(cr, 1, 0.7);
+      FillOutline(cr, 2, 0.7);
     }
   });
 }
