@@ -1,4 +1,5 @@
 // The title screen with the main menu, and the lower part of it for the settings.
+#include <algorithm>
 #include <cmath>
 
 #include "cast/props.h"
@@ -37,6 +38,8 @@ void RollRow(cairo_t* cr, double y) {
   }
 }
 
+constexpr int kSettingsPanel = 2, kSettingsRing = 68;
+
 // An item of a menu: its letters in its pulsing colour, a dark ring round them.
 TextLabel Item(const char* text, int x, int y, uint8_t colour) {
   return {text, Face::Title, x, y, colour, 2, 0};
@@ -53,13 +56,19 @@ const std::vector<TextLabel>& MainItems() {
 }
 
 // The settings items in screen rows: the marks come at (500, 200) and (500, 300), the
-// volume bar at row 400 from x 400.
+// volume bar at row 400 from x 400. They pulse in orange, the chosen one down to a
+// dark brown: on a near-black panel, with a brown ring round the letters, they read in
+// every step of the pulse.
+TextLabel SettingsItem(const char* text, int y, uint8_t colour) {
+  return {text, Face::Title, 60, y, colour, kSettingsRing};
+}
+
 const std::vector<TextLabel>& SettingsItems() {
   static const std::vector<TextLabel> items = {
-      Item("Efekty dźwiękowe", 60, 194, 255),
-      Item("Muzyka", 60, 294, 254),
-      Item("Głośność", 60, 384, 253),
-      Item("Powrót", 60, 436, 252),
+      SettingsItem("Efekty dźwiękowe", 194, 255),
+      SettingsItem("Muzyka", 294, 254),
+      SettingsItem("Głośność", 384, 253),
+      SettingsItem("Powrót", 436, 252),
   };
   return items;
 }
@@ -98,12 +107,28 @@ std::vector<TextLabel> SettingsText() {
   for (int y : {204, 304}) text.push_back({"wł.", Face::Label, 538, y, 50, 4});
   text.push_back({"cicho", Face::Note, 398, 430, 44, 4});
   text.push_back({"głośno", Face::Note, 588, 430, 44, 4});
-  text.push_back({"Strzałki: wybór    Enter: zmiana", Face::Note, 420, 458, 40, 4});
+  // The hint at the top, away from the items.
+  text.push_back({"Strzałki: wybór    Enter: zmiana", Face::Note, 398, 174, 44, 4});
   return text;
 }
 
 void SettingsBoard(cairo_t* cr) {
   Board(cr, kMenuTop, 480 - kMenuTop);
+  // The dark panel behind the items, set into the board: a lit lower edge, a shaded
+  // upper one.
+  int width = 0;
+  for (const TextLabel& item : SettingsItems())
+    width = std::max(width, TextWidth(item.text, item.face));
+  const double x0 = 44, y0 = 186, x1 = 60 + width + 16, y1 = 476;
+  cairo_rectangle(cr, x0 - 3, y0 - 3, x1 - x0 + 6, y1 - y0 + 6);
+  Ink(cr, 61);
+  cairo_fill(cr);
+  cairo_rectangle(cr, x0 - 1, y1, x1 - x0 + 2, 2);
+  Ink(cr, 84);
+  cairo_fill(cr);
+  cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+  Ink(cr, kSettingsPanel);
+  cairo_fill(cr);
   // Sockets for the two marks and the groove of the volume bar.
   for (double y : {200.0, 300.0}) {
     cairo_rectangle(cr, 494, y - 6, 34, 32);
