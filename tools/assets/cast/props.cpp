@@ -7,11 +7,19 @@
 
 namespace assets::cast {
 
+namespace {
+
+// The dark outline of the small things the hero throws and catches, so that they read
+// on any background.
+constexpr int kPropOutline = 5;
+
+}  // namespace
+
 void DrawRoll(cairo_t* cr, double cx, double cy, double rx, double ry) {
   const double line = std::max(1.0, rx / 8);
   Ellipse(cr, cx, cy, rx, ry);
   Ink(cr, 92);
-  FillOutline(cr, 64, line);
+  FillOutline(cr, kPropOutline, line);
   Ellipse(cr, cx - rx * 0.2, cy - ry * 0.26, rx * 0.7, ry * 0.58);  // the lighter top crust
   Ink(cr, 112);
   cairo_fill(cr);
@@ -119,22 +127,25 @@ void DrawCheese(cairo_t* cr, Point at, double r, double angle) {
   cairo_save(cr);
   cairo_translate(cr, at.x, at.y);
   cairo_rotate(cr, angle);
-  cairo_move_to(cr, -r, r * 0.5);
-  cairo_line_to(cr, r, r * 0.5);
-  cairo_line_to(cr, r, -r * 0.1);
-  cairo_line_to(cr, -r, -r * 0.6);
+  const double line = std::max(1.0, r / 10);
+  // The wedge from its thin end (left) to its rind (right): the lit top, the cut face.
+  Polyline(cr, {-r, r * 0.5, r, r * 0.5, r, -r * 0.25, r * 0.72, -r * 0.5, -r, r * 0.12});
   cairo_close_path(cr);
-  InkRamp(cr, 0, -r * 0.6, 0, r * 0.5, {102, 106, 112});
-  FillOutline(cr, 80, std::max(1.0, r / 10));
-  cairo_move_to(cr, -r, -r * 0.6);  // the top face, lighter
-  cairo_line_to(cr, r, -r * 0.1);
-  cairo_line_to(cr, r * 0.8, -r * 0.3);
-  cairo_line_to(cr, -r * 0.9, -r * 0.75);
+  Ink(cr, 108);
+  FillOutline(cr, kPropOutline, line);
+  Polyline(cr, {-r + line, r * 0.12, r * 0.72, -r * 0.5 + line, r - line, -r * 0.25 + line,
+                -r + line * 2, r * 0.25});
   cairo_close_path(cr);
   Ink(cr, 101);
-  FillOutline(cr, 80, std::max(1.0, r / 12));
-  for (int h = 0; h < 4; ++h) {
-    Ellipse(cr, -r * 0.6 + h * r * 0.42, r * 0.12 + (h % 2) * r * 0.14, r * 0.12, r * 0.1);
+  cairo_fill(cr);
+  cairo_move_to(cr, -r + line, r * 0.3);  // the edge between the top and the cut face
+  cairo_line_to(cr, r - line, -r * 0.12);
+  Ink(cr, 96);
+  cairo_set_line_width(cr, line);
+  cairo_stroke(cr);
+  for (int h = 0; h < 3; ++h) {  // holes in the cut face
+    Ellipse(cr, -r * 0.35 + h * r * 0.5, r * 0.25 + (h % 2) * r * 0.1, std::max(1.0, r * 0.13),
+            std::max(1.0, r * 0.1));
     Ink(cr, 118);
     cairo_fill(cr);
   }

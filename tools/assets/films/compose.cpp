@@ -32,10 +32,19 @@ Image DrawOver(const Image& base, const std::function<void(cairo_t*)>& draw) {
   return result;
 }
 
-void PaintScaled(cairo_t* cr, const Image& image, double scale, double dx, double dy) {
+void DrawRoomAt(cairo_t* cr, const std::function<void(cairo_t*)>& draw, double scale, double dx,
+                double dy) {
+  cairo_save(cr);
+  cairo_translate(cr, dx, dy);
+  cairo_scale(cr, scale, scale);
+  draw(cr);
+  cairo_restore(cr);
+}
+
+void PaintAt(cairo_t* cr, const Image& image, double dx, double dy) {
   Canvas picture(image.width, image.height);
   PaintImage(image, false, picture);
-  PaintCanvas(cr, picture, dx, dy, scale, true);
+  PaintCanvas(cr, picture, dx, dy, 1.0, false);
 }
 
 void PanelBorder(cairo_t* cr, int w, int h) {

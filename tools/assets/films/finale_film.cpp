@@ -44,12 +44,15 @@ Drawing Dazed() {
   return {320,
           200,
           [bubble](cairo_t* cr) {
-            PaintScaled(cr, RenderBackRoom({}), 0.5, 0, -40);
+            DrawRoomAt(
+                cr, [](cairo_t* c) { DrawBackRoom(c, {}); }, 0.5, 0, -40);
+            ContactShadow(cr, 204, 176, 20, 3);
             FallingBaker(cr, {200, 176}, 0.7, 0.12, false);
             cast::DrawCheese(cr, {196, 94}, 7, 0.3);  // stuck on his cap
             cast::DrawCheese(cr, {214, 176}, 6, -0.2);
             cast::DrawCheese(cr, {176, 180}, 5, 0.5);
             Dizzy(cr, 194, 88, 18, 0);
+            ContactShadow(cr, 70, 132, 8, 2);
             cast::DrawMouse(cr, {cast::MousePose::Posture::Standing, {80, 108}, {66, 112}, 0},
                             {70, 132}, 0.5, false);
             SpeechBubble(cr, bubble);
@@ -59,7 +62,7 @@ Drawing Dazed() {
 }
 
 // The back room's floor close up, behind the panels.
-void Floor(cairo_t* cr, double dx, double dy) { PaintScaled(cr, RenderBackRoom({}), 1.0, dx, dy); }
+void Floor(cairo_t* cr, double dx, double dy) { PaintAt(cr, RenderBackRoom({}), dx, dy); }
 
 Drawing Lifting(bool raised) {
   return {199,
@@ -67,10 +70,12 @@ Drawing Lifting(bool raised) {
           [raised](cairo_t* cr) {
             Floor(cr, -40, -150);
             if (raised) {
+              ContactShadow(cr, 90, 140, 22, 4);
               cast::DrawMouse(cr, {cast::MousePose::Posture::Standing, {104, 40}, {84, 42}, 0},
                               {90, 140}, 1.6, false);
               cast::DrawCheese(cr, {100, 30}, 26, -0.1);
             } else {
+              ContactShadow(cr, 80, 140, 22, 4);
               cast::DrawMouse(cr, {cast::MousePose::Posture::Standing, {118, 112}, {100, 116}, 1},
                               {80, 140}, 1.6, false);
               cast::DrawCheese(cr, {136, 124}, 26, 0);
@@ -92,14 +97,17 @@ Drawing Throw(int k) {
             cast::DrawBaker(cr, cast::BakerStanding(cast::View::Front, false),
                             cast::StandingAt({170, 250}, 120 * 1.7));
             if (k == 31) {
+              ContactShadow(cr, 46, 154, 18, 3);
               cast::DrawMouse(cr, {cast::MousePose::Posture::Standing, {60, 66}, {42, 70}, 0},
                               {46, 154}, 1.3, false);
               cast::DrawCheese(cr, {58, 58}, 16, -0.2);
             } else if (k == 32) {
+              ContactShadow(cr, 46, 154, 18, 3);
               cast::DrawMouse(cr, {cast::MousePose::Posture::Standing, {86, 90}, {42, 96}, 1},
                               {46, 154}, 1.3, false);
               cast::DrawCheese(cr, {112, 62}, 16, 0.6);
             } else {
+              ContactShadow(cr, 46, 154, 18, 3);
               cast::DrawMouse(cr, {cast::MousePose::Posture::Standing, {76, 104}, {40, 100}, 0},
                               {46, 154}, 1.3, false);
               Burst(cr, 166, 62, 30);
@@ -128,12 +136,14 @@ Drawing Topple(int k) {
               cast::DrawCheese(cr, {110 + c * 22.0, 150 - (c % 2) * 4.0}, 9, c * 0.7);
             if (t <= 4) {
               Dizzy(cr, feet.x + std::sin(tilts[t]) * 92, feet.y - std::cos(tilts[t]) * 92, 16, t);
+              ContactShadow(cr, 186, 150, 14, 3);
               cast::DrawMouse(cr, {cast::MousePose::Posture::Standing, {170, 118}, {190, 120}, t},
                               {186, 150}, 1.0, true);
             } else {
               // The broom on its shoulder, the other paw swinging as it marches.
               const bool left = k == 40;
               const double mx = left ? 172 : 182;
+              ContactShadow(cr, mx, 150, 14, 3);
               cast::DrawBroom(cr, {mx + 18, 86}, {mx - 16, 140}, 1.3);
               cast::DrawMouse(cr,
                               {cast::MousePose::Posture::Standing,

@@ -35,7 +35,8 @@ Drawing Overrun() {
   return {320,
           200,
           [](cairo_t* cr) {
-            PaintScaled(cr, RenderBakery({.rolls = false}), 0.5, 0, -28);
+            DrawRoomAt(
+                cr, [](cairo_t* c) { DrawBakery(c, {.rolls = false}); }, 0.5, 0, -28);
             cairo_rectangle(cr, 0, 0, 320, 200);  // the lights go dim and red
             Ink(cr, 150, 0.18);
             cairo_fill(cr);
@@ -102,9 +103,11 @@ Drawing Panel(int k) {
           h,
           [=](cairo_t* cr) {
             if (k <= 16) {
-              PaintScaled(cr, RenderBakery({.rolls = false}), 0.75, -170, -110);
+              DrawRoomAt(
+                  cr, [](cairo_t* c) { DrawBakery(c, {.rolls = false}); }, 0.75, -170, -110);
               const int t = k - 11;  // 0..5
               const double bx = 60 + t * 26, by = 132 - (t % 2) * 4;
+              ContactShadow(cr, bx, by, 22, 3);
               cast::DrawBaker(cr, cast::BakerStanding(cast::View::Front, true),
                               cast::StandingAt({bx, by}, 120 * 0.8));
               for (int d = 0; d < 2; ++d) {  // drops of fright flying off his head
@@ -114,7 +117,7 @@ Drawing Panel(int k) {
               }
               Swarm(cr, -20 + t * 22, 90, 70, 46, 9, 0.6, 30, t);
             } else {
-              PaintScaled(cr, RenderBakery({.rolls = false}), 1.0, -400, -40);
+              PaintAt(cr, RenderBakery({.rolls = false}), -400, -40);
               const int t = k - 17;  // 0..5
               if (t < 5) {
                 Swarm(cr, 30, 30 - t * 4, 120, 40, 3 + t * 2, 0.6, 40, t);

@@ -18,7 +18,7 @@ namespace {
 
 // The bakery at full size, seen from column 0, row 100: the passage in the right part.
 void PassageView(cairo_t* cr, bool blocked) {
-  PaintScaled(cr, RenderBakery({.block = blocked}), 1.0, 0, -100);
+  PaintAt(cr, RenderBakery({.block = blocked}), 0, -100);
 }
 
 Drawing AtTheCounter() {
@@ -29,9 +29,12 @@ Drawing AtTheCounter() {
   return {320,
           200,
           [bubble](cairo_t* cr) {
-            PaintScaled(cr, RenderBakery({.block = true}), 0.5, 0, -28);
+            DrawRoomAt(
+                cr, [](cairo_t* c) { DrawBakery(c, {.block = true}); }, 0.5, 0, -28);
+            ContactShadow(cr, 178, 186, 17, 3);
             cast::DrawBaker(cr, cast::BakerStanding(cast::View::Front, false),
                             cast::StandingAt({178, 186}, 120 * 0.62));
+            ContactShadow(cr, 268, 192, 20, 3);
             cast::DrawCustomer(cr, {true, false}, {268, 192}, 0.78);
             SpeechBubble(cr, bubble);
           },
@@ -45,6 +48,7 @@ Drawing PointingAtThePassage() {
           200,
           [bubble](cairo_t* cr) {
             PassageView(cr, true);
+            ContactShadow(cr, 86, 198, 26, 4);
             cast::DrawCustomer(cr, {true, true}, {86, 198}, 1.0);
             SpeechBubble(cr, bubble);
           },
@@ -68,6 +72,7 @@ Drawing TearingTheBoards() {
             cairo_rectangle(cr, 206, 150, 64, 10);
             InkRamp(cr, 0, 150, 0, 160, {90, 78, 66});
             FillOutline(cr, 62, 1.2);
+            ContactShadow(cr, 262, 198, 26, 4);
             cast::DrawBaker(cr, cast::BakerStanding(cast::View::Front, true),
                             cast::StandingAt({262, 198}, 120 * 0.95));
             cast::DrawStar(cr, 212, 98, 14, 101, 140);
@@ -96,6 +101,7 @@ Drawing PassageOpen() {
               FillOutline(cr, 62, 1.2);
               cairo_restore(cr);
             }
+            ContactShadow(cr, 280, 198, 26, 4);
             cast::DrawBaker(cr, cast::BakerStanding(cast::View::Front, true),
                             cast::StandingAt({280, 198}, 120 * 0.95));
             SpeechBubble(cr, bubble);

@@ -379,7 +379,6 @@ void Passage(cairo_t* cr) {
   // Flour sack standing in front of the near post.
   ContactShadow(cr, 205, 298, 30, 4);
   cast::DrawSack(cr, {202, 298}, 1.12);
-  Speckle(cr, 176, 296, 56, 4, 52, 30, 62);
 }
 
 void Block(cairo_t* cr) {
@@ -569,20 +568,22 @@ std::vector<TextLabel> BakeryText(const BakeryState& state) {
   return text;
 }
 
+void DrawBakery(cairo_t* cr, const BakeryState& state) {
+  Walls(cr);
+  Floor(cr);
+  Oven(cr, state.fire);
+  Basket(cr, state.rolls);
+  Shelves(cr);
+  Passage(cr);
+  if (state.block) Block(cr);
+  BroomCorner(cr, state.broom);
+  Window(cr, state.customer);
+  if (state.spill > 0) Sack(cr, state.spill);
+  if (state.bucket > 0) Bucket(cr, state.bucket);
+}
+
 Image RenderBakery(const BakeryState& state) {
-  Image room = Render(640, 480, [&](cairo_t* cr) {
-    Walls(cr);
-    Floor(cr);
-    Oven(cr, state.fire);
-    Basket(cr, state.rolls);
-    Shelves(cr);
-    Passage(cr);
-    if (state.block) Block(cr);
-    BroomCorner(cr, state.broom);
-    Window(cr, state.customer);
-    if (state.spill > 0) Sack(cr, state.spill);
-    if (state.bucket > 0) Bucket(cr, state.bucket);
-  });
+  Image room = Render(640, 480, [&](cairo_t* cr) { DrawBakery(cr, state); });
   StampText(room, BakeryText(state));
   return room;
 }

@@ -19,6 +19,9 @@ struct BakeryState {
   int bucket = 0;      // 1-4: the bucket's fall (return with the broom)
 };
 
+// Draws the room in true colour, without its text: at any scale, for the films.
+void DrawBakery(cairo_t* cr, const BakeryState& state);
+
 // The whole room in one state, and the text it carries.
 Image RenderBakery(const BakeryState& state);
 std::vector<TextLabel> BakeryText(const BakeryState& state);

@@ -99,7 +99,7 @@ Image RollIcon() {
 }
 
 Image Cheese() {
-  return RenderSprite(24, 18, [](cairo_t* cr) { cast::DrawCheese(cr, {12, 10}, 10.5, -0.08); });
+  return RenderSprite(24, 18, [](cairo_t* cr) { cast::DrawCheese(cr, {12, 9.5}, 10.5, 0); });
 }
 
 std::vector<CakePicture> CakePictures() {
