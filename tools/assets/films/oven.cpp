@@ -63,8 +63,8 @@ void PeelPose(cairo_t* cr, int k) {
       BakerBack(cr, kFeet, rest_left, rest_right);
       return;
     case 0:  // the peel leans by the oven; he reaches for it
-      cast::DrawPeel(cr, {392, 276}, {396, 222}, 12, 0);
-      BakerBack(cr, kFeet, rest_left, {384, 262});
+      cast::DrawPeel(cr, {360, 282}, {364, 228}, 12, 0);
+      BakerBack(cr, kFeet, rest_left, {354, 258});
       return;
     case 2:  // lifts it towards the mouth
       cast::DrawPeel(cr, {334, 242}, {352, 222}, 13, 0);
@@ -89,9 +89,9 @@ void PeelPose(cairo_t* cr, int k) {
       BakerBack(cr, kFeet, {328, 252}, {346, 248});
       return;
     case 7:  // held up high: fresh rolls
-      BakerBack(cr, kFeet, {338, 204}, {352, 200});
-      cast::DrawPeel(cr, {346, 204}, {372, 172}, 16, 3);
-      Steam(cr, 398, 166, 18, 7);
+      BakerBack(cr, kFeet, {318, 218}, {344, 216});
+      cast::DrawPeel(cr, {334, 214}, {358, 184}, 16, 3);
+      Steam(cr, 384, 176, 18, 7);
       return;
   }
 }
