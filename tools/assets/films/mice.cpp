@@ -25,6 +25,8 @@ Image MouseAt(int x, int y, int w, int h, double hole_x, double hole_y, double o
                        }
                        const double mx =
                            stunned ? hole_x + 34 * scale : hole_x - 30 * scale + out * 64 * scale;
+                       ContactShadow(cr, mx, hole_y + (stunned ? 10 : 1) * scale, 17 * scale,
+                                     2.5 * scale);
                        cast::DrawMouse(cr,
                                        {stunned ? cast::MousePose::Posture::Stunned
                                                 : cast::MousePose::Posture::OnAllFours},
