@@ -100,6 +100,32 @@ Image Logo(const std::string& text, const LogoStyle& style) {
       }
     }
   }
+  if (style.roll_dots) {
+    // Each i's and j's dot: the glyph's ink above its first empty row, repainted as a
+    // roll (a lit crust over a darker one, a glint).
+    const BitmapFont& font = FontOf(style.face);
+    const int k = style.doubled ? 2 : 1;
+    int pen = 0;
+    for (char32_t c : Utf32(text)) {
+      const Glyph& g = font.Find(c);
+      if (c == U'i' || c == U'j') {
+        const int x0 = (margin + pen + g.left) * k, x1 = x0 + g.width * k;
+        int y = (margin + font.ascent - g.ascent) * k, top = y;
+        auto row_has_ink = [&](int row) {
+          for (int x = x0; x < x1; ++x)
+            if (ink.At(x, row)) return true;
+          return false;
+        };
+        while (y < logo.height && row_has_ink(y)) ++y;
+        const int mid = (top + y) / 2;
+        for (int row = top; row < y; ++row)
+          for (int x = x0; x < x1; ++x)
+            if (ink.At(x, row)) logo.at(x, row) = row < mid ? 108 : 92;
+        if (x1 - x0 >= 6 && y - top >= 4) logo.at(x0 + (x1 - x0) / 3, top + 1) = 104;
+      }
+      pen += g.advance;
+    }
+  }
   // Trimmed to what it paints.
   int x0 = logo.width, y0 = logo.height, x1 = -1, y1 = -1;
   for (int y = 0; y < logo.height; ++y)

@@ -20,6 +20,7 @@ struct LogoStyle {
   int outline_width = 1;
   int shadow = -1;  // the shadow below and right of the ring
   int shadow_offset = 2;
+  bool roll_dots = false;  // the dots over i and j painted as little bread rolls
 };
 
 // The word as a picture, trimmed to what it paints, transparent (kTransparent)

@@ -98,7 +98,8 @@ void TitleLogo(Image& image) {
                                         .outline = 61,
                                         .outline_width = 2,
                                         .shadow = 2,
-                                        .shadow_offset = 3});
+                                        .shadow_offset = 3,
+                                        .roll_dots = true});
   PasteOver(image, logo, 320 - logo.width / 2, 22);
 }
 

@@ -133,7 +133,8 @@ Drawing OpeningAdvert() {
                                                   .outline = 61,
                                                   .outline_width = 2,
                                                   .shadow = 2,
-                                                  .shadow_offset = 3});
+                                                  .shadow_offset = 3,
+                                                  .roll_dots = true});
             PasteOver(image, logo, 320 - logo.width / 2, 14);
           },
           {TitleLine("„Złoty Rogal”", Face::TitleItalic, 320, 86, 101),
