@@ -1,5 +1,4 @@
-// Helpers shared by the fuzz targets: a scratch run directory of this process and a
-// headless machine over it.
+// Helpers shared by the fuzz targets: a scratch run directory of this process.
 #pragma once
 
 #include <unistd.h>
@@ -7,14 +6,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
-
-#include "platform/host/headless_host.h"
-#include "platform/machine.h"
-#include "platform/options.h"
 
 namespace fuzz {
 
@@ -49,21 +43,5 @@ inline void WriteFile(std::string_view name, const uint8_t* data, size_t size) {
   std::ofstream out(ScratchDir() / std::string(name), std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
-
-// A headless machine over the scratch directory, as the game gets it in a replay.
-struct HeadlessMachine {
-  // polls_per_tick 1: every poll without news moves virtual time a tick on.
-  explicit HeadlessMachine(bool sound = true) {
-    options.headless = true;
-    options.dir = ScratchDir();
-    options.no_sound = !sound;
-    options.polls_per_tick = 1;
-    host = host::MakeHeadlessHost(options);
-    machine = std::make_unique<platform::Machine>(options, *host);
-  }
-  platform::Options options;
-  std::unique_ptr<host::Host> host;
-  std::unique_ptr<platform::Machine> machine;
-};
 
 }  // namespace fuzz

@@ -2,12 +2,15 @@
 #include <cstdio>
 #include <memory>
 
+#include "game/settings.h"
 #include "platform/host/headless_host.h"
+#include "platform/host/host_error.h"
 #include "platform/host/sdl_host.h"
-#include "platform/machine.h"
 #include "platform/options.h"
 #include "platform/run.h"
+#include "platform/run_dirs.h"
 #include "platform/stop.h"
+#include "platform/window_icon.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
@@ -27,29 +30,27 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  std::unique_ptr<host::Host> host;
+  // Where the data, the settings and the screenshots are: --dir, the install's
+  // share directory and the player's home, or the build tree.
+  platform::RunDirs dirs;
   try {
-    host = options.headless ? host::MakeHeadlessHost(options) : host::MakeSdlHost(options);
+    dirs = platform::SettleRunDirs(options, game::kDataDirectory, game::kSettingsFile);
   } catch (const platform::FatalError& e) {
     std::fprintf(stderr, "piekarnia: %s\n", e.what());
     return 1;
-  } catch (const platform::UsageError& e) {
-    std::fprintf(stderr, "piekarnia: %s\n", e.what());
-    return 2;
   }
 
-  std::unique_ptr<platform::Machine> machine;
+  std::unique_ptr<host::Host> host;
   try {
-    machine = std::make_unique<platform::Machine>(options, *host);
-  } catch (const platform::UsageError& e) {
+    host::HostSettings settings = platform::HostSettingsOf(options);
+    settings.screenshot_dir = dirs.screenshots;
+    if (!options.headless && dirs.icon) settings.icon = platform::ReadWindowIcon(*dirs.icon);
+    host = options.headless ? host::MakeHeadlessHost(settings) : host::MakeSdlHost(settings);
+  } catch (const host::HostError& e) {
     std::fprintf(stderr, "piekarnia: %s\n", e.what());
-    return 2;
-  } catch (const platform::FatalError& e) {
-    std::fprintf(stderr, "piekarnia: %s\n", e.what());
-    host->ShowFatal(e.what());
     return 1;
   }
-  return platform::RunToEnd(*machine, *host, [&] {
-    platform::RunWithDataHint(*machine, [&] { game::RunProgram(*machine); });
-  });
+
+  return platform::RunMachine(options, *host, game::kDataDirectory,
+                              [](platform::Machine& machine) { game::RunProgram(machine); });
 }

@@ -17,7 +17,7 @@ class SilentAudio : public host::AudioOut {
 };
 
 // Virtual time like the headless host: the clock moves only when the game idles.
-class BenchHost : public host::Host {
+class BenchHost : public host::CombinedHost {
  public:
   uint64_t Ticks() override { return ticks_; }
   double Seconds() override { return static_cast<double>(ticks_) * dos::kSecondsPerTick; }

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "headless_machine.h"
 #include "platform/machine.h"
-#include "scratch.h"
 #include "sound/clip_player.h"
 #include "sound/driver.h"
 

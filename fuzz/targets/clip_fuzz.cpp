@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "headless_machine.h"
 #include "platform/machine.h"
-#include "scratch.h"
 #include "sound/clip_player.h"
 #include "sound/driver.h"
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/settings.h"
+#include "headless_machine.h"
 #include "platform/stop.h"
-#include "scratch.h"
-#include "shell/settings.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 #include <cmath>
 
 #include "backroom/backroom.h"
-#include "backroom/sprites.h"
-#include "platform/kit/kit.h"
-#include "shell/game.h"
+#include "game/game.h"
+#include "game/sprites.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "backroom/backroom.h"
-#include "backroom/sprites.h"
+#include "game/game.h"
+#include "game/sprites.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/rounding.h"
-#include "shell/game.h"
 
 namespace game {
 

@@ -1,10 +1,8 @@
 #include "backroom/backroom.h"
-#include "backroom/sprites.h"
-#include "platform/dos/timer.h"
+#include "game/exit_sequence.h"
+#include "game/game.h"
+#include "game/scene.h"
 #include "platform/kit/kit.h"
-#include "platform/machine.h"
-#include "shell/exit_sequence.h"
-#include "shell/game.h"
 
 namespace game {
 
@@ -19,9 +17,7 @@ void RunStoreroomDoor(Game& g) {
   kit.SetDrawPage(0);
   kit.ShowPage(0, 0, 0);
   for (;;) {
-    const float now = g.machine.Timer();
-    if (!(dos::SecondsElapsed(now, w.DoorTickTime) > 0.1f)) continue;
-    w.DoorTickTime = now;
+    WaitPast(g, w.DoorTickTime, 0.1f);
     w.SequenceFrame += 1;
     if (w.SequenceFrame == 2) kit.ShowPcx(1, 184, 97, "dane/drzwi0.pcx");
     if (w.SequenceFrame == 5) kit.ShowPcx(1, 184, 97, "dane/drzwi1.pcx");

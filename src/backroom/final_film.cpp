@@ -1,10 +1,8 @@
 #include "backroom/backroom.h"
-#include "backroom/sprites.h"
-#include "platform/dos/timer.h"
+#include "game/exit_sequence.h"
+#include "game/game.h"
+#include "game/scene.h"
 #include "platform/kit/kit.h"
-#include "platform/machine.h"
-#include "shell/exit_sequence.h"
-#include "shell/game.h"
 
 namespace game {
 namespace {
@@ -73,9 +71,7 @@ void RunFinalFilm(Game& g) {
   w.FilmLoopA = 0;
   w.FilmLoopB = 0;
   for (;;) {
-    const float now = g.machine.Timer();
-    if (!(dos::SecondsElapsed(now, w.SequenceTickTime) > 0.1f)) continue;
-    w.SequenceTickTime = now;
+    WaitPast(g, w.SequenceTickTime, 0.1f);
     w.SequenceFrame += 1;
     FilmFrame(g);
     if (w.SequenceRepeats > 10) {

@@ -1,11 +1,10 @@
 #include <string>
 
 #include "backroom/backroom.h"
-#include "backroom/sprites.h"
-#include "platform/dos/timer.h"
+#include "game/game.h"
+#include "game/mouse.h"
+#include "game/scene.h"
 #include "platform/kit/kit.h"
-#include "platform/machine.h"
-#include "shell/game.h"
 
 namespace game {
 namespace {
@@ -42,9 +41,7 @@ void RunKeyScene(Game& g) {
   kit.DrawText(1, 60, 0, "Masz klucz do magazynku.", 55, 150);
   LoadClip(g, "dane/fanfara.wav");
   for (;;) {
-    const float now = g.machine.Timer();
-    if (!(dos::SecondsElapsed(now, w.SequenceTickTime) > 0.1f)) continue;
-    w.SequenceTickTime = now;
+    WaitPast(g, w.SequenceTickTime, 0.1f);
     w.SequenceFrame += 1;
     for (int frame = 1; frame <= 14; ++frame) {
       if (w.SequenceFrame == static_cast<float>(frame)) {
@@ -70,11 +67,7 @@ void RunKeyScene(Game& g) {
   kit.FreeRect(w.FloorRect);
   w.FloorRect = static_cast<int16_t>(kit.SaveRect(97, 180, 410, 347));
   kit.SetClipRect(0, 0, 639, 347);
-  // The mode switch ended the mouse's tracking; the game goes on using it.
-  if (g.MousePresent == 1) {
-    kit.DetectMouse();
-    kit.MouseEnter();
-  }
+  RearmMouse(g);
   TraceScene(g, "key", "end");
 }
 

@@ -1,8 +1,8 @@
 #include <array>
 
 #include "backroom/backroom.h"
-#include "backroom/sprites.h"
-#include "shell/game.h"
+#include "game/game.h"
+#include "game/sprites.h"
 
 namespace game {
 namespace {

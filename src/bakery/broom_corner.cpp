@@ -1,7 +1,7 @@
 #include "bakery/bakery.h"
+#include "game/game.h"
+#include "game/sprites.h"
 #include "platform/kit/kit.h"
-#include "platform/kit/rounding.h"
-#include "shell/game.h"
 
 namespace game {
 namespace {
@@ -16,16 +16,11 @@ void DrawCorner(Game& g, const char* corner) {
 
 // The hero and every walking (or squashed) cockroach in its first walking picture.
 void DrawFigures(Game& g) {
-  auto& kit = g.machine.kit();
-  auto& w = g.world;
-  kit.PutSprite(1, 60, kit::RoundToKit(w.HeroX + 400), kit::RoundToKit(w.HeroY + 300),
-                Frame(g.banks, Bank::Large, 0));
+  const auto& w = g.world;
+  DrawHeroFrame(g, kHeroFrame1);
   for (int i = 0; i <= static_cast<int>(w.RoachTop) && i < kRoachSlots; ++i) {
-    if (w.RoachStage[static_cast<size_t>(i)] > 4) {
-      kit.PutSprite(1, 60, kit::RoundToKit(w.RoachX[static_cast<size_t>(i)]),
-                    kit::RoundToKit(w.RoachY[static_cast<size_t>(i)]),
-                    Frame(g.banks, Bank::Medium, 0));
-    }
+    const auto slot = static_cast<size_t>(i);
+    if (w.RoachStage[slot] > 4) PutBankSprite(g, Bank::Medium, 0, w.RoachX[slot], w.RoachY[slot]);
   }
 }
 

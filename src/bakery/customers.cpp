@@ -1,7 +1,9 @@
 #include "bakery/bakery.h"
-#include "bakery/scene.h"
+#include "game/game.h"
+#include "game/mouse.h"
+#include "game/roll_icons.h"
+#include "game/scene.h"
 #include "platform/kit/kit.h"
-#include "shell/game.h"
 
 namespace game {
 namespace {
@@ -41,10 +43,7 @@ void RunFirstVisitStory(Game& g) {
   w.FloorRect = static_cast<int16_t>(kit.SaveRect(240, 230, 559, 458));
   w.FloorRectLeft = static_cast<int16_t>(kit.SaveRect(240, 175, 295, 230));
   w.FloorRectRight = static_cast<int16_t>(kit.SaveRect(390, 175, 559, 230));
-  if (g.MousePresent == 1) {
-    kit.DetectMouse();  // the mode change ended the mouse tracking
-    kit.MouseEnter();
-  }
+  RearmMouse(g);
   TraceScene(g, "first-visit", "end");
 }
 

@@ -2,9 +2,10 @@
 #include <string>
 
 #include "bakery/bakery.h"
-#include "bakery/scene.h"
+#include "game/game.h"
+#include "game/roll_icons.h"
+#include "game/scene.h"
 #include "platform/kit/kit.h"
-#include "shell/game.h"
 
 namespace game {
 namespace {

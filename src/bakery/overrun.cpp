@@ -1,10 +1,10 @@
 #include <string>
 
 #include "bakery/bakery.h"
-#include "bakery/scene.h"
+#include "game/exit_sequence.h"
+#include "game/game.h"
+#include "game/scene.h"
 #include "platform/kit/kit.h"
-#include "shell/exit_sequence.h"
-#include "shell/game.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,10 @@
 #include "bakery/bakery.h"
-#include "bakery/scene.h"
+#include "game/game.h"
+#include "game/page_flip.h"
+#include "game/roll_icons.h"
+#include "game/scene.h"
+#include "game/sprites.h"
 #include "platform/kit/kit.h"
-#include "platform/kit/rounding.h"
-#include "shell/game.h"
-#include "world/game_loop.h"
 
 namespace game {
 namespace {
@@ -21,8 +22,7 @@ void WalkStep(Game& g, float dx, int back_x, int back_y, int front_x, int front_
   FlipPages(g);
   w.HeroX += dx;
   kit.RestoreRect(1, back_x, back_y, w.OvenRectB);
-  kit.PutSprite(1, 60, kit::RoundToKit(w.HeroX + 400), kit::RoundToKit(w.HeroY + 280),
-                Frame(g.banks, Bank::Large, 0));
+  PutBankSprite(g, Bank::Large, kHeroFrame1, w.HeroX + 400, w.HeroY + 280);
   kit.RestoreRect(1, front_x, front_y, w.OvenRectA);
 }
 
@@ -111,13 +111,17 @@ void RunReturnEvent(Game& g) {
     return;
   }
   const int n = static_cast<int>(w.ReturnEventTimer) - 18;  // pictures 2, 3, 4
+  if (n == 2) TraceScene(g, "return", "begin");
   auto& kit = g.machine.kit();
   const bool empty = w.ReturnEvent == 1;
   kit.RestoreRect(1, 240, 230, w.FloorRect);
   kit.FreeRect(w.FloorRect);
   kit.ShowPcx(1, empty ? 433 : 419, 248, ReturnPicture(w.ReturnEvent, n));
   w.FloorRect = Store(kit, 240, 230, 559, 458);
-  if (n == 4) w.ReturnEvent = 10;
+  if (n == 4) {
+    w.ReturnEvent = 10;
+    TraceScene(g, "return", "end");
+  }
 }
 
 void WalkIntoBackRoom(Game& g) {

@@ -1,10 +1,12 @@
 #include <cmath>
 
 #include "bakery/bakery.h"
+#include "game/fright.h"
+#include "game/game.h"
+#include "game/sprites.h"
+#include "game/step_keys.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/rounding.h"
-#include "shell/game.h"
-#include "world/input.h"
 
 namespace game {
 namespace {
@@ -26,9 +28,7 @@ void EraseFloor(Game& g) {
 }
 
 void DrawRoach(Game& g, size_t i, uint32_t offset) {
-  g.machine.kit().PutSprite(1, 60, kit::RoundToKit(g.world.RoachX[i]),
-                            kit::RoundToKit(g.world.RoachY[i]),
-                            Frame(g.banks, Bank::Medium, offset));
+  PutBankSprite(g, Bank::Medium, offset, g.world.RoachX[i], g.world.RoachY[i]);
 }
 
 // 0, 1 or 2, halves to the even neighbour: 0 and 2 a quarter of the time each.
@@ -66,11 +66,10 @@ bool InBroomBox(const WorldState& w, size_t i) {
   return false;
 }
 
-void VisitSlot(Game& g, size_t i) {
+// Every 11th visit the slot picks new random steps; a walking one takes them,
+// kept to the floor.
+void Wander(Game& g, size_t i) {
   auto& w = g.world;
-  auto& kit = g.machine.kit();
-  ApplyStepKey(g);
-
   w.RoachTurnTimer[i] += 1;
   if (w.RoachTurnTimer[i] > 10) {
     w.RoachStepX[i] = RandomStep(g);
@@ -85,6 +84,12 @@ void VisitSlot(Game& g, size_t i) {
     if (w.RoachStepY[i] == 2) w.RoachY[i] += 5;
     w.RoachY[i] = std::fmin(std::fmax(w.RoachY[i], 250.0f), 370.0f);
   }
+}
+
+// The spawn clock counts once per step (at the step's first visit); when it runs out
+// with the first four slots walking the bakery is overrun, else one more slot opens.
+void SpawnOrOverrun(Game& g) {
+  auto& w = g.world;
   if (w.FirstSlotDone == 0) {
     w.RoachSpawnTimer += 1;
     w.FirstSlotDone = 1;
@@ -99,7 +104,12 @@ void VisitSlot(Game& g, size_t i) {
     w.RoachState[static_cast<size_t>(w.RoachTop)] = 1;
     w.RoachSpawnTimer = 0;
   }
+}
 
+// Emerging through stages 1 to 4, then walking in two pictures; the first visit of
+// the step erases the floor first.
+void EmergeAndWalk(Game& g, size_t i) {
+  auto& w = g.world;
   w.RoachEmergeTick += 1;
   if (w.RoachStage[i] < 12 && w.RoachEmergeTick > 1 && w.RoachState[i] == 1) {
     w.RoachStage[i] += 1;
@@ -118,8 +128,13 @@ void VisitSlot(Game& g, size_t i) {
     w.RoachState[i] = 2;
   }
   if (w.RoachStage[i] > 8 && w.RoachState[i] == 2) w.RoachStage[i] = 5;
+}
 
-  // Squashed: back out at the same place once it has been dead 61 visits.
+// Squashed: it spins and shrinks for 20 visits and is back out at the same place
+// once it has been dead 61 visits.
+void Squashed(Game& g, size_t i) {
+  auto& w = g.world;
+  auto& kit = g.machine.kit();
   if (w.RoachStage[i] > 15 && w.RoachDeadTime[i] > 60) {
     w.RoachStage[i] = 0;
     w.RoachDeadTime[i] = 0;
@@ -137,7 +152,11 @@ void VisitSlot(Game& g, size_t i) {
         Area(banks, Bank::Medium, kRotated, kShrunk), Frame(banks, Bank::Medium, kShrunk));
     DrawRoach(g, i, kShrunk);
   }
+}
 
+// A walking cockroach at the hero's feet startles him and is put back mid-floor;
+// when the first three are all squashed, they and RoachTop start from 0 again.
+void MeetHero(WorldState& w, size_t i) {
   if (w.RoachY[i] > w.HeroY + 360 && w.RoachY[i] < w.HeroY + 420 && w.RoachX[i] < w.HeroX + 440 &&
       w.RoachX[i] > w.HeroX + 360 && w.RoachState[i] == 2) {
     w.HeroAction = 1;  // startled
@@ -152,24 +171,53 @@ void VisitSlot(Game& g, size_t i) {
       w.RoachStage[k] = 0;
     }
   }
-  ReadStepKey(g);
+}
 
+// A falling roll (sideways), a slowed one (up or down) or the broom's sweep squashes.
+void TestHits(Game& g, size_t i) {
+  auto& w = g.world;
   if (w.RollOffsetY > 50 && InRollBox(w, i) && (w.RollFlight == 1 || w.RollFlight == 2) &&
       Hittable(w.RoachState[i])) {
     Squash(w, i);
     EndRollFlight(w);
+    FreeHero(g);
   }
   if (w.RollSpeed < 5 && InRollBox(w, i) && (w.RollFlight == 3 || w.RollFlight == 4) &&
       Hittable(w.RoachState[i])) {
     Squash(w, i);
     EndRollFlight(w);
+    FreeHero(g);
   }
-  if (w.SweepStep > 1 && w.HeldItem == 2 && Hittable(w.RoachState[i]) && InBroomBox(w, i)) {
+  // Only a sweep under way: one that a fright stopped leaves SweepStep at 2 or 3.
+  if (w.SweepStep > 1 && w.HeldItem == 2 && w.HeroAction == 2 && Hittable(w.RoachState[i]) &&
+      InBroomBox(w, i)) {
     Squash(w, i);
   }
 }
 
+// One slot's visit; each visit applies the step's key again and reads a new one.
+void VisitSlot(Game& g, size_t i) {
+  ApplyStepKey(g);
+  Wander(g, i);
+  SpawnOrOverrun(g);
+  EmergeAndWalk(g, i);
+  Squashed(g, i);
+  MeetHero(g.world, i);
+  ReadStepKey(g);
+  TestHits(g, i);
+}
+
 }  // namespace
+
+void PlaceRoaches(WorldState& w) {
+  w.RoachState[0] = 1;
+  w.RoachX[0] = 500;
+  w.RoachY[0] = 250;
+  for (size_t i = 1; i < kRoachSlots; ++i) {
+    w.RoachX[i] = 420;
+    w.RoachY[i] = 240.0f + 20.0f * static_cast<float>(i);
+  }
+}
 
 // The swarm in the bakery; in the back room it keeps its state and stands still.
 void UpdateRoaches(Game& g) {

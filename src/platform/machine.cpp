@@ -19,6 +19,7 @@
 #include "platform/hw/port_bus.h"
 #include "platform/hw/sound_blaster.h"
 #include "platform/kit/kit.h"
+#include "platform/recorder.h"
 #include "platform/screenshot.h"
 #include "platform/script.h"
 #include "platform/stop.h"
@@ -66,18 +67,22 @@ std::string BlasterOf(const Options& options) {
 struct Machine::Impl {
   Impl(const Options& o, host::Host& h)
       : options(o),
-        host(h),
-        files(o.dir),
+        clock(h.clock()),
+        input(h.input()),
+        frames(h.frames()),
+        audio(h.audio()),
+        files(o.dir, o.write_dir),
         dma(memory),
         kit(memory, files, trace),
         blaster(BlasterOf(o)),
         seed(o.seed ? *o.seed : SeedFromClock()),
         start_seconds(o.headless ? o.start_time : LocalSecondsSinceMidnight()),
         start_ticks(TicksOfSeconds(start_seconds)),
-        tick(h.Ticks()) {
+        tick(clock.Ticks()) {
     if (o.trace) trace.Open(*o.trace);
     trace.SetTickSource([this] { return tick; });
     if (o.script) script = LoadScript(*o.script);
+    if (o.record) recorder = std::make_unique<Recorder>(*o.record, seed, start_seconds);
     shots = o.shots;
     std::stable_sort(shots.begin(), shots.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -86,7 +91,7 @@ struct Machine::Impl {
     dma.Attach(ports);
     if (const auto card_at = ParseBlaster(blaster)) {
       card = std::make_unique<hw::SoundBlaster>(card_at->base_port, card_at->dma_channel, dma,
-                                                host.audio(), trace);
+                                                audio, trace);
       card->Attach(ports);
     }
     kit.SetMouseDriver(!o.no_mouse);
@@ -95,7 +100,7 @@ struct Machine::Impl {
   // One poll's housekeeping. `changed`: the caller itself changed something (took a
   // key), which also counts against idling.
   void Poll(bool changed) {
-    const uint64_t now = host.Ticks();
+    const uint64_t now = recorder ? paced_tick : clock.Ticks();
     if (now != tick || first_round) {
       first_round = false;
       NewTick(now);
@@ -111,8 +116,12 @@ struct Machine::Impl {
       idle_polls = 0;
     } else if (++idle_polls >= options.polls_per_tick) {
       idle_polls = 0;
-      if (card) card->Advance(host.Seconds());  // fed before the host sleeps
-      host.IdleUntilNextTick();
+      if (card) card->Advance(clock.Seconds());  // fed before the host sleeps
+      if (recorder) {
+        WaitForTheHostsNextTick();
+      } else {
+        clock.IdleUntilNextTick();
+      }
       polls_since_round = kPumpPolls;  // the idle may have ended on an input event
       // A wake with no new tick and no input (the window waking to feed the sound)
       // goes back to idle after the next poll's round, not after P more polls: a
@@ -122,17 +131,41 @@ struct Machine::Impl {
     }
   }
 
+  // While recording, the machine's clock moves as a replay's does: one tick at a time,
+  // only when the game idles, and no sooner than the host's clock gets there. Input
+  // that comes meanwhile waits for the tick, where a replay applies its events.
+  void WaitForTheHostsNextTick() {
+    while (clock.Ticks() <= paced_tick) {
+      clock.IdleUntilNextTick();
+      if (card) card->Advance(clock.Seconds());
+      Take();
+    }
+    ++paced_tick;
+  }
+
+  // Host input: applied at once, or, while recording, kept for the next tick.
+  bool Take() {
+    events.clear();
+    input.PollEvents(events);
+    bool arrived = false;
+    for (const auto& e : events) {
+      if (recorder && e.kind != host::InputEvent::Kind::Quit) {
+        held.push_back(e);
+      } else {
+        arrived |= Apply(e);
+      }
+    }
+    return arrived;
+  }
+
   // Host input, sound and presenting. True when input arrived.
   bool Round() {
     polls_since_round = 0;
-    events.clear();
-    host.PollEvents(events);
-    bool input = false;
-    for (const auto& e : events) input |= Apply(e);
-    if (card) card->Advance(host.Seconds());
+    const bool input = Take();
+    if (card) card->Advance(clock.Seconds());
     if (kit.TakeChanged()) present_pending = true;
-    if (present_pending && host.PresentDue()) {
-      host.Present(kit.ShownFrame());
+    if (present_pending && frames.PresentDue()) {
+      frames.Present(kit.ShownFrame());
       present_pending = false;
     }
     return input;
@@ -141,9 +174,11 @@ struct Machine::Impl {
   void NewTick(uint64_t now) {
     tick = now;
     Round();
+    for (const auto& e : held) Applied(e);
+    held.clear();
     if (script) {
       while (next_event < script->events.size() && script->events[next_event].tick <= now) {
-        Apply(script->events[next_event++].event);
+        Applied(script->events[next_event++].event);
       }
     }
     keyboard.OnTick(now);
@@ -156,6 +191,12 @@ struct Machine::Impl {
         now >= script->last_tick() + options.tail_ticks) {
       throw Stop{3, "script exhausted"};
     }
+  }
+
+  // An event of the tick, written into the recording as it is applied.
+  void Applied(const host::InputEvent& e) {
+    Apply(e);
+    if (recorder) recorder->Record(tick, e);
   }
 
   // True for input the game can see (keys, mouse).
@@ -181,7 +222,11 @@ struct Machine::Impl {
   }
 
   Options options;
-  host::Host& host;
+  // The host's parts, each for the devices that use it.
+  host::HostClock& clock;
+  host::InputSource& input;
+  host::FrameOut& frames;
+  host::AudioOut& audio;
   // The trace first: everything below may write to it until it is gone.
   Trace trace;
   dos::Memory memory;
@@ -198,10 +243,13 @@ struct Machine::Impl {
 
   std::optional<Script> script;
   size_t next_event = 0;
+  std::unique_ptr<Recorder> recorder;
+  std::vector<host::InputEvent> held;  // recording: input waiting for the next tick
   std::vector<std::pair<uint64_t, std::filesystem::path>> shots;
   size_t next_shot = 0;
 
   uint64_t tick;
+  uint64_t paced_tick = tick;  // recording: the machine's own clock
   bool first_round = true;
   int idle_polls = 0;
   int polls_since_round = 0;
@@ -243,6 +291,7 @@ std::string Machine::GetEnv(std::string_view name) const {
 void Machine::Print(std::string_view message) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
   impl_->trace.Emit("message", {{"s", message}});
+  impl_->kit.ConsoleLine(message);  // and on the screen, as a DOS program's output
 }
 
 dos::Files& Machine::files() { return impl_->files; }

@@ -40,72 +40,104 @@ std::pair<uint64_t, std::filesystem::path> ParseShot(std::string_view text) {
           std::filesystem::path(std::string(text.substr(colon + 1)))};
 }
 
+// The options without a value.
+struct Flag {
+  std::string_view name;
+  bool Options::*field;
+};
+constexpr Flag kFlags[] = {
+    {"--headless", &Options::headless},
+    {"--trace-state", &Options::trace_state},
+    {"--no-sound", &Options::no_sound},
+    {"--no-mouse", &Options::no_mouse},
+    {"--no-gamepad", &Options::no_gamepad},
+    {"--fullscreen", &Options::fullscreen},
+    {"--help", &Options::show_help},
+    {"-h", &Options::show_help},
+    {"--version", &Options::show_version},
+};
+
+// The options with a value, and what each makes of it.
+struct Valued {
+  std::string_view name;
+  void (*set)(Options& o, std::string_view name, std::string_view value);
+};
+constexpr Valued kValued[] = {
+    {"--script",
+     [](Options& o, std::string_view, std::string_view v) { o.script = std::string(v); }},
+    {"--trace", [](Options& o, std::string_view, std::string_view v) { o.trace = std::string(v); }},
+    {"--wav", [](Options& o, std::string_view, std::string_view v) { o.wav = std::string(v); }},
+    {"--record",
+     [](Options& o, std::string_view, std::string_view v) { o.record = std::string(v); }},
+    {"--dir",
+     [](Options& o, std::string_view, std::string_view v) {
+       o.dir = std::string(v);
+       o.dir_given = true;
+     }},
+    {"--seed",
+     [](Options& o, std::string_view n, std::string_view v) { o.seed = ParseCount(n, v); }},
+    {"--start-time",
+     [](Options& o, std::string_view n, std::string_view v) { o.start_time = ParseSeconds(n, v); }},
+    {"--max-ticks",
+     [](Options& o, std::string_view n, std::string_view v) { o.max_ticks = ParseCount(n, v); }},
+    {"--tail-ticks",
+     [](Options& o, std::string_view n, std::string_view v) { o.tail_ticks = ParseCount(n, v); }},
+    {"--shot",
+     [](Options& o, std::string_view, std::string_view v) { o.shots.push_back(ParseShot(v)); }},
+    {"--polls-per-tick",
+     [](Options& o, std::string_view n, std::string_view v) {
+       const uint64_t p = ParseCount(n, v);
+       if (p < 1 || p > 1000000000) throw UsageError("--polls-per-tick: expected 1 to 1000000000");
+       o.polls_per_tick = static_cast<int>(p);
+     }},
+};
+
+template <typename Entry, size_t N>
+const Entry* Find(const Entry (&table)[N], std::string_view name) {
+  for (const Entry& entry : table) {
+    if (entry.name == name) return &entry;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Options ParseOptions(int argc, const char* const* argv) {
   Options o;
   for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
+    const std::string_view arg = argv[i];
     std::string_view name = arg;
     std::optional<std::string_view> inline_value;
     if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
       name = arg.substr(0, eq);
       inline_value = arg.substr(eq + 1);
     }
-    // The option's value: after '=' or the next argument.
-    auto value = [&]() -> std::string_view {
-      if (inline_value) return *inline_value;
-      if (i + 1 >= argc) throw UsageError(std::string(name) + ": missing value");
-      return argv[++i];
-    };
-    auto flag = [&](bool& field) {
+    if (const Flag* flag = Find(kFlags, name)) {
       if (inline_value) throw UsageError(std::string(name) + ": takes no value");
-      field = true;
-    };
-
-    if (name == "--headless")
-      flag(o.headless);
-    else if (name == "--trace-state")
-      flag(o.trace_state);
-    else if (name == "--no-sound")
-      flag(o.no_sound);
-    else if (name == "--no-mouse")
-      flag(o.no_mouse);
-    else if (name == "--fullscreen")
-      flag(o.fullscreen);
-    else if (name == "--help" || name == "-h")
-      flag(o.show_help);
-    else if (name == "--version")
-      flag(o.show_version);
-    else if (name == "--script")
-      o.script = std::string(value());
-    else if (name == "--trace")
-      o.trace = std::string(value());
-    else if (name == "--wav")
-      o.wav = std::string(value());
-    else if (name == "--dir")
-      o.dir = std::string(value());
-    else if (name == "--seed")
-      o.seed = ParseCount(name, value());
-    else if (name == "--start-time")
-      o.start_time = ParseSeconds(name, value());
-    else if (name == "--max-ticks")
-      o.max_ticks = ParseCount(name, value());
-    else if (name == "--tail-ticks")
-      o.tail_ticks = ParseCount(name, value());
-    else if (name == "--shot")
-      o.shots.push_back(ParseShot(value()));
-    else if (name == "--polls-per-tick") {
-      const uint64_t p = ParseCount(name, value());
-      if (p < 1 || p > 1000000000) throw UsageError("--polls-per-tick: expected 1 to 1000000000");
-      o.polls_per_tick = static_cast<int>(p);
+      o.*(flag->field) = true;
+    } else if (const Valued* valued = Find(kValued, name)) {
+      // The value: after '=' or the next argument.
+      if (!inline_value && i + 1 >= argc) throw UsageError(std::string(name) + ": missing value");
+      valued->set(o, name, inline_value ? *inline_value : std::string_view(argv[++i]));
     } else if (arg.starts_with("-")) {
       throw UsageError("unknown option '" + std::string(arg) + "'");
     } else {
       throw UsageError("unexpected argument '" + std::string(arg) + "'");
     }
   }
+  // A headless run is its own recording: its script, seed and start time.
+  if (o.record && o.headless) throw UsageError("--record: only in the window, not with --headless");
   return o;
+}
+
+host::HostSettings HostSettingsOf(const Options& options) {
+  host::HostSettings settings;
+  settings.sound = !options.no_sound;
+  settings.mouse = !options.no_mouse;
+  settings.gamepad = !options.no_gamepad;
+  settings.fullscreen = options.fullscreen;
+  settings.wav = options.wav;
+  return settings;
 }
 
 std::string HelpText() {
@@ -121,9 +153,12 @@ std::string HelpText() {
          "  --max-ticks N          stop after N ticks (status 3)\n"
          "  --shot TICK:FILE.png   save the shown screen after TICK (repeatable)\n"
          "  --wav FILE             headless: write the sound to FILE\n"
-         "  --dir DIR              run directory holding dane/ and dane.dan (.)\n"
+         "  --record FILE          window: write the input as a script that replays the game\n"
+         "  --dir DIR              the data (DIR/dane/) and the settings (DIR/dane.dan) from DIR\n"
+         "                         (default: the install's, or dane/ here or beside the program)\n"
          "  --no-sound             no sound card (BLASTER is empty)\n"
          "  --no-mouse             no mouse driver\n"
+         "  --no-gamepad           no gamepads\n"
          "  --polls-per-tick P     polls without change before idling to the next tick (500)\n"
          "  --tail-ticks N         ticks to run after the script's last event (1000)\n"
          "  --fullscreen           full-screen window\n"

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace host {
 class Host;
@@ -13,12 +14,21 @@ class Host;
 namespace platform {
 
 class Machine;
+struct Options;
 
 int RunToEnd(Machine& machine, host::Host& host, const std::function<void()>& program);
 
-// Runs the game's program; a fatal error in a run directory that has no data
-// directory "dane" (in any case) gets the hint how to make one, because that, not a
+// Runs the program; a fatal error in a run directory that has no data directory of
+// that name (in any case) gets the hint how to make one, because that, not a
 // damaged file, is then the reason.
-void RunWithDataHint(Machine& machine, const std::function<void()>& program);
+void RunWithDataHint(Machine& machine, std::string_view data_dir,
+                     const std::function<void()>& program);
+
+// Makes the machine of one run on the host and runs the program on it to its end
+// (RunToEnd, RunWithDataHint with data_dir): the exit status, also when the machine
+// cannot be made (a bad input script: 2; a fatal error: 1, reported as RunToEnd
+// does). What main does once it has a host.
+int RunMachine(const Options& options, host::Host& host, std::string_view data_dir,
+               const std::function<void(Machine&)>& program);
 
 }  // namespace platform

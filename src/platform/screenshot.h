@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "platform/host/host.h"
+#include "platform/host/frame_out.h"
 
 namespace platform {
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/dos/keyboard.h"
 #include "platform/stop.h"
@@ -59,17 +60,72 @@ class LineReader {
   size_t at_ = 0;
 };
 
-host::InputEvent KeyEvent(host::InputEvent::Kind kind, dos::KeyCode key) {
+using Kind = host::InputEvent::Kind;
+
+host::InputEvent KeyEvent(Kind kind, dos::KeyCode key) {
   host::InputEvent e;
   e.kind = kind;
   e.key = key;
   return e;
 }
 
+dos::KeyCode ReadKey(LineReader& r) {
+  const std::string_view w = r.Word();
+  const auto code = dos::KeyFromName(w);
+  if (!code) r.Fail("a key name", w);
+  return *code;
+}
+
+host::InputEvent ReadMouseButton(LineReader& r) {
+  host::InputEvent e;
+  e.kind = Kind::MouseButton;
+  const std::string_view which = r.Word();
+  if (which == "left")
+    e.button = 0;
+  else if (which == "right")
+    e.button = 1;
+  else if (which == "middle")
+    e.button = 2;
+  else
+    r.Fail("left, right or middle", which);
+  const std::string_view state = r.Word();
+  if (state == "down")
+    e.down = true;
+  else if (state == "up")
+    e.down = false;
+  else
+    r.Fail("down or up", state);
+  return e;
+}
+
+// The event (a press: two) of the line's verb and its words, at the tick.
+void ReadEvent(LineReader& r, uint64_t tick, std::vector<ScriptEvent>& out) {
+  const std::string_view verb = r.Word();
+  if (verb == "press") {
+    const dos::KeyCode k = ReadKey(r);
+    out.push_back({tick, KeyEvent(Kind::KeyDown, k)});
+    out.push_back({tick, KeyEvent(Kind::KeyUp, k)});
+  } else if (verb == "down") {
+    out.push_back({tick, KeyEvent(Kind::KeyDown, ReadKey(r))});
+  } else if (verb == "up") {
+    out.push_back({tick, KeyEvent(Kind::KeyUp, ReadKey(r))});
+  } else if (verb == "mouse") {
+    host::InputEvent e;
+    e.kind = Kind::MouseMotion;
+    e.dx = r.Number<int>("a mouse motion DX");
+    e.dy = r.Number<int>("a mouse motion DY");
+    out.push_back({tick, e});
+  } else if (verb == "button") {
+    out.push_back({tick, ReadMouseButton(r)});
+  } else {
+    r.Fail("press, down, up, mouse or button", verb);
+  }
+  r.End();
+}
+
 }  // namespace
 
 Script ParseScript(std::string_view text, std::string_view name) {
-  using Kind = host::InputEvent::Kind;
   Script script;
   int number = 0;
   uint64_t last_tick = 0;
@@ -89,49 +145,7 @@ Script ParseScript(std::string_view text, std::string_view name) {
              " of an earlier line");
     }
     last_tick = tick;
-    const std::string_view verb = r.Word();
-    auto key = [&] {
-      const std::string_view w = r.Word();
-      const auto code = dos::KeyFromName(w);
-      if (!code) r.Fail("a key name", w);
-      return *code;
-    };
-    if (verb == "press") {
-      const dos::KeyCode k = key();
-      script.events.push_back({tick, KeyEvent(Kind::KeyDown, k)});
-      script.events.push_back({tick, KeyEvent(Kind::KeyUp, k)});
-    } else if (verb == "down") {
-      script.events.push_back({tick, KeyEvent(Kind::KeyDown, key())});
-    } else if (verb == "up") {
-      script.events.push_back({tick, KeyEvent(Kind::KeyUp, key())});
-    } else if (verb == "mouse") {
-      host::InputEvent e;
-      e.kind = Kind::MouseMotion;
-      e.dx = r.Number<int>("a mouse motion DX");
-      e.dy = r.Number<int>("a mouse motion DY");
-      script.events.push_back({tick, e});
-    } else if (verb == "button") {
-      host::InputEvent e;
-      e.kind = Kind::MouseButton;
-      const std::string_view which = r.Word();
-      if (which == "left")
-        e.button = 0;
-      else if (which == "right")
-        e.button = 1;
-      else
-        r.Fail("left or right", which);
-      const std::string_view state = r.Word();
-      if (state == "down")
-        e.down = true;
-      else if (state == "up")
-        e.down = false;
-      else
-        r.Fail("down or up", state);
-      script.events.push_back({tick, e});
-    } else {
-      r.Fail("press, down, up, mouse or button", verb);
-    }
-    r.End();
+    ReadEvent(r, tick, script.events);
   }
   return script;
 }

@@ -1,9 +1,9 @@
 #include "shell/intro.h"
 
+#include "game/game.h"
 #include "platform/dos/timer.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/rounding.h"
-#include "shell/game.h"
 
 namespace game {
 namespace {

@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "game/game.h"
+#include "game/scene.h"
+#include "game/settings.h"
+#include "game/sprites.h"
+#include "game/volume.h"
 #include "platform/dos/timer.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/rounding.h"
 #include "platform/stop.h"
-#include "platform/trace.h"
-#include "shell/game.h"
 
 namespace game {
 namespace {
@@ -24,12 +27,8 @@ struct MenuState {
 
 enum class PassEnd { Continue, ShowMainMenu, StartGame };
 
-void Scene(Game& g, const char* name, const char* phase) {
-  g.machine.trace().Emit("scene", {{"name", name}, {"phase", phase}});
-}
-
 void DrawRoll(Game& g, int x, int y) {
-  g.machine.kit().PutSprite(1, 60, x, y, Frame(g.banks, Bank::Small, 0));
+  PutSmallImage(g, 0, static_cast<float>(x), static_cast<float>(y));
 }
 
 void RestoreMenuBackground(Game& g) { g.machine.kit().RestoreRect(1, 0, 168, g.MenuBackground); }
@@ -47,81 +46,97 @@ void DrawMarks(Game& g) {
   if (g.settings.SoundOff == 0) DrawRoll(g, 500, 200);
 }
 
-void ApplyVolume(Game& g) {
-  const int volume = kit::RoundToKit(g.settings.VolumeLevel + 6);
-  SetMasterVolume(g.machine, g.driver, volume, volume);
-}
-
 [[noreturn]] void Quit(Game& g) {
   g.machine.kit().FreeRect(g.MenuBackground);
   CloseClipChannel(g.machine, g.clips);
-  Scene(g, "menu", "end");
+  TraceScene(g, "menu", "end");
   throw platform::Stop{0, "menu quit"};
 }
 
-// The Enter actions, in their order, each on the state the earlier ones left.
-PassEnd EnterActions(Game& g, MenuState& s) {
+// The settings menu's sound item: effects off, or on again (any value but 0 counts
+// as off here, so a hand-edited one switches to 0).
+void SoundItem(Game& g) {
   auto& key = g.CurrentKey;
   auto& set = g.settings;
-  auto& kit = g.machine.kit();
-  if (key != kEnter) return PassEnd::Continue;
-  if (SoundEffectsOn(g)) PlayClip(g, "dane/stuk.wav", 11000);
-  if (s.InSettingsMenu == 1 && s.MenuCursor == 3 && set.SoundOff == 0) {
+  if (set.SoundOff == 0) {
     RestoreMenuBackground(g);
     set.SoundOff = 1;
     DrawVolumeBar(g);
     if (set.MusicSetting == 0) DrawRoll(g, 500, 300);
-    key.clear();  // so that the next action does not switch it back on
+    key.clear();  // so that the next test does not switch it back on
   }
-  // Any value but 0 counts as off here, so a hand-edited one switches to 0.
-  if (key == kEnter && s.InSettingsMenu == 1 && s.MenuCursor == 3 && set.SoundOff != 0) {
+  if (key == kEnter && set.SoundOff != 0) {
     set.SoundOff = 0;
     DrawRoll(g, 500, 200);
   }
-  if (key == kEnter && s.InSettingsMenu == 1 && s.MenuCursor == 1) {
-    set.VolumeBar += 22;
-    set.VolumeLevel += 1;
-    if (set.VolumeLevel > 5) {
-      set.VolumeLevel = -5;
-      set.VolumeBar = -100;
-      RestoreMenuBackground(g);
-    }
-    DrawVolumeBar(g);
-    ApplyVolume(g);
-    DrawMarks(g);
-  }
-  if (key == kEnter && s.InSettingsMenu == 0 && s.MenuCursor == 2) {
-    key.clear();
-    s.MenuKeyDelay = 10;
+}
+
+// One volume step up; past 5 it wraps round to -5.
+void VolumeItem(Game& g) {
+  auto& set = g.settings;
+  set.VolumeBar += 22;
+  set.VolumeLevel += 1;
+  if (set.VolumeLevel > 5) {
+    set.VolumeLevel = -5;
+    set.VolumeBar = -100;
     RestoreMenuBackground(g);
-    DrawVolumeBar(g);
-    s.InSettingsMenu = 1;
-    DrawMarks(g);
-    Scene(g, "settings-menu", "begin");
   }
-  if (key == kEnter && s.InSettingsMenu == 1 && s.MenuCursor == 2) {
-    // On and off in turn; any other value of a hand-edited file switches music on.
-    set.MusicSetting = set.MusicSetting == 0 ? 20 : 0;
-    RestoreMenuBackground(g);
-    DrawVolumeBar(g);
-    ApplyVolume(g);
-    DrawMarks(g);
-  }
-  if (key == kEnter && s.InSettingsMenu == 0 && s.MenuCursor == 1) {
-    Scene(g, "instructions", "begin");
-    kit.ShowPcx(1, 0, 0, "dane/ins.pcx");
-    // The key that ends the wait stays queued: Enter opens the instructions again.
-    g.machine.WaitForKey();
-    kit.ShowPcx(1, 0, 0, "dane/pocz.pcx");
-    Scene(g, "instructions", "end");
-  }
-  if (key == kEnter && s.InSettingsMenu == 1 && s.MenuCursor == 0) {
+  DrawVolumeBar(g);
+  ApplyVolumeLevel(g, set.VolumeLevel);
+  DrawMarks(g);
+}
+
+void OpenSettings(Game& g, MenuState& s) {
+  g.CurrentKey.clear();
+  s.MenuKeyDelay = 10;
+  RestoreMenuBackground(g);
+  DrawVolumeBar(g);
+  s.InSettingsMenu = 1;
+  DrawMarks(g);
+  TraceScene(g, "settings-menu", "begin");
+}
+
+// On and off in turn; any other value of a hand-edited file switches music on.
+void MusicItem(Game& g) {
+  auto& set = g.settings;
+  set.MusicSetting = set.MusicSetting == 0 ? 20 : 0;
+  RestoreMenuBackground(g);
+  DrawVolumeBar(g);
+  ApplyVolumeLevel(g, set.VolumeLevel);
+  DrawMarks(g);
+}
+
+void Instructions(Game& g) {
+  auto& kit = g.machine.kit();
+  TraceScene(g, "instructions", "begin");
+  kit.ShowPcx(1, 0, 0, "dane/ins.pcx");
+  // The key that ends the wait stays queued: Enter opens the instructions again.
+  g.machine.WaitForKey();
+  kit.ShowPcx(1, 0, 0, "dane/pocz.pcx");
+  TraceScene(g, "instructions", "end");
+}
+
+// The Enter actions, tested in their order, each on the state the earlier ones left
+// (one that uses up the key leaves the rest out).
+PassEnd EnterActions(Game& g, MenuState& s) {
+  if (g.CurrentKey != kEnter) return PassEnd::Continue;
+  if (SoundEffectsOn(g)) PlayClip(g, "dane/stuk.wav", 11000);
+  // Enter on the item at the cursor of the main menu (0) or the settings menu (1).
+  const auto chosen = [&](float menu, float cursor) {
+    return g.CurrentKey == kEnter && s.InSettingsMenu == menu && s.MenuCursor == cursor;
+  };
+  if (chosen(1, 3)) SoundItem(g);
+  if (chosen(1, 1)) VolumeItem(g);
+  if (chosen(0, 2)) OpenSettings(g, s);
+  if (chosen(1, 2)) MusicItem(g);
+  if (chosen(0, 1)) Instructions(g);
+  if (chosen(1, 0)) {
     s.InSettingsMenu = 0;
-    Scene(g, "settings-menu", "end");
+    TraceScene(g, "settings-menu", "end");
     return PassEnd::ShowMainMenu;
   }
-  if (key == kEnter && s.InSettingsMenu == 0 && s.MenuCursor == 0) Quit(g);
-  if (key == kEnter && s.InSettingsMenu == 0 && s.MenuCursor == 3) return PassEnd::StartGame;
+  if (chosen(0, 0)) Quit(g);
+  if (chosen(0, 3)) return PassEnd::StartGame;
   return PassEnd::Continue;
 }
 
@@ -199,7 +214,7 @@ PassEnd MenuPass(Game& g, MenuState& s) {
 
 void RunMenu(Game& g) {
   MenuState s;
-  Scene(g, "menu", "begin");
+  TraceScene(g, "menu", "begin");
   for (;;) {
     // Every showing of the main menu saves the settings, changed or not.
     CloseClipChannel(g.machine, g.clips);
@@ -211,7 +226,7 @@ void RunMenu(Game& g) {
     while (end == PassEnd::Continue) end = MenuPass(g, s);
     if (end == PassEnd::StartGame) break;
   }
-  Scene(g, "menu", "end");
+  TraceScene(g, "menu", "end");
 }
 
 }  // namespace game

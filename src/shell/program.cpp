@@ -1,25 +1,17 @@
 #include "shell/program.h"
 
+#include "game/game.h"
+#include "game/scene.h"
+#include "game/settings.h"
+#include "game/volume.h"
 #include "platform/kit/kit.h"
-#include "platform/kit/rounding.h"
 #include "platform/machine.h"
-#include "platform/trace.h"
-#include "shell/game.h"
+#include "shell/game_loop.h"
 #include "shell/intro.h"
 #include "shell/menu.h"
-#include "world/game_loop.h"
 
 namespace game {
 namespace {
-
-void Scene(Game& g, const char* name, const char* phase) {
-  g.machine.trace().Emit("scene", {{"name", name}, {"phase", phase}});
-}
-
-void SetVolume(Game& g, float level) {
-  const int volume = kit::RoundToKit(level + 6);
-  SetMasterVolume(g.machine, g.driver, volume, volume);
-}
 
 // The maker's line and the credit line; two strokes make the "e" an "ę" and the
 // "l" an "ł" (the kit's font has no Polish letters).
@@ -46,7 +38,7 @@ void StartUp(Game& g) {
   DrawCredits(kit);
   CloseClipChannel(m, g.clips);
   g.settings = ReadSettings(m);
-  SetVolume(g, g.settings.VolumeLevel);
+  ApplyVolumeLevel(g, g.settings.VolumeLevel);
   SetSpeaker(m, g.driver, 1);
 }
 
@@ -54,7 +46,7 @@ void AfterIntro(Game& g) {
   auto& m = g.machine;
   auto& kit = m.kit();
   PlayClip(g, "dane/off.wav", 7200);
-  SetVolume(g, 0);
+  ApplyVolumeLevel(g, 0);
   LoadImageFile(g, "dane/karaluch.ani", Bank::Medium, 0);
   LoadImageFile(g, "dane/kuchasz.ani", Bank::Large, 0);
   LoadImageFile(g, "dane/bula.obr", Bank::Small, 0);
@@ -62,11 +54,11 @@ void AfterIntro(Game& g) {
   kit.SetMode640x480();
   BuildGamePalette(g);
 
-  Scene(g, "advertisement", "begin");
+  TraceScene(g, "advertisement", "begin");
   kit.ShowPcx(1, 0, 0, "dane/reklama1.pcx");
   // The key stays queued and is the menu's first key: Enter starts a game at once.
   m.WaitForKey();
-  Scene(g, "advertisement", "end");
+  TraceScene(g, "advertisement", "end");
 
   kit.SetDrawPage(0);
   kit.ShowPcx(1, 0, 168, "dane/pocz1.pcx");
@@ -78,9 +70,9 @@ void AfterIntro(Game& g) {
 void RunProgram(platform::Machine& machine) {
   Game g(machine);
   StartUp(g);
-  Scene(g, "intro", "begin");
+  TraceScene(g, "intro", "begin");
   RunIntro(g);
-  Scene(g, "intro", "end");
+  TraceScene(g, "intro", "end");
   AfterIntro(g);
   RunMenu(g);
   RunGame(g);

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/kit/kit.h"
-#include "platform/kit/rounding.h"
-#include "shell/game.h"
+#include "game/game.h"
+#include "game/sprites.h"
 
 namespace game {
 namespace {
@@ -33,8 +32,6 @@ constexpr std::array<StrideFiles, 4> kSecondFiles{{
     {"dane/kuchasz6.ani", "dane/kuchas17.ani", "dane/kuchas48.ani", "dane/kuchas40.ani"},
 }};
 
-constexpr uint32_t kFrameA = 0, kFrameB = 9300, kFrameC = 20600;
-
 // Every test that holds loads its file, so the last one wins; while the broom is
 // being taken or put back none holds and the frames in the bank stay.
 void LoadStrideFile(Game& g, const std::array<StrideFiles, 4>& table, bool cake_thrown_first) {
@@ -48,12 +45,6 @@ void LoadStrideFile(Game& g, const std::array<StrideFiles, 4>& table, bool cake_
   if (cake_thrown_first && w.CakeState == 11) LoadImageFile(g, f.cake_thrown, Bank::Large, 0);
   if (w.CakeState == 2) LoadImageFile(g, f.cake_held, Bank::Large, 0);
   if (!cake_thrown_first && w.CakeState == 11) LoadImageFile(g, f.cake_thrown, Bank::Large, 0);
-}
-
-void DrawHero(Game& g, uint32_t frame) {
-  const auto& w = g.world;
-  g.machine.kit().PutSprite(1, 60, kit::RoundToKit(w.HeroX + 400), kit::RoundToKit(w.HeroY + 300),
-                            Frame(g.banks, Bank::Large, frame));
 }
 
 // One footstep per half-stride, only with the music off (a clip would cut it).
@@ -114,32 +105,32 @@ void AnimateHero(Game& g) {
   if (w.WalkPhase < 1) w.WalkPhase = 1;
   const float phase = w.WalkPhase;
   if (phase == 1) {
-    DrawHero(g, kFrameA);
+    DrawHeroFrame(g, kHeroFrame1);
     Footstep(g, "dane/krok1.wav");
   } else if (phase == 2) {
-    DrawHero(g, kFrameB);
+    DrawHeroFrame(g, kHeroFrame2);
   } else if (phase == 3) {
-    DrawHero(g, kFrameC);
+    DrawHeroFrame(g, kHeroFrame3);
     w.StepSoundPlayed = 0;
   } else if (phase == 4) {
     // A standing hero gets the file again each step; the frames are the same.
     LoadStrideFile(g, kFirstFiles, false);
-    DrawHero(g, kFrameA);
+    DrawHeroFrame(g, kHeroFrame1);
   } else if (phase == 5) {
-    DrawHero(g, kFrameB);
+    DrawHeroFrame(g, kHeroFrame2);
   } else if (phase == 6) {
-    DrawHero(g, kFrameC);
+    DrawHeroFrame(g, kHeroFrame3);
     Footstep(g, "dane/krok2.wav");
   } else if (phase == 7) {
-    DrawHero(g, kFrameB);
+    DrawHeroFrame(g, kHeroFrame2);
   } else if (phase == 8) {
-    DrawHero(g, kFrameA);
+    DrawHeroFrame(g, kHeroFrame1);
     w.StepSoundPlayed = 0;
   } else if (phase == 9) {
     LoadStrideFile(g, kSecondFiles, w.HeroFacing == 3);
-    DrawHero(g, kFrameC);
+    DrawHeroFrame(g, kHeroFrame3);
   } else if (phase == 10) {
-    DrawHero(g, kFrameB);
+    DrawHeroFrame(g, kHeroFrame2);
     w.WalkPhase = 0;
   }
 }

@@ -1,13 +1,12 @@
 #include "world/input.h"
 
+#include "game/exit_sequence.h"
+#include "game/game.h"
+#include "game/step_keys.h"
 #include "platform/kit/kit.h"
-#include "shell/exit_sequence.h"
-#include "shell/game.h"
 
 namespace game {
 namespace {
-
-bool IsKey(const Game& g, char c) { return g.CurrentKey.size() == 1 && g.CurrentKey[0] == c; }
 
 // The Space actions: what the hero uses depends on where he stands and faces. Each
 // row sees the state the rows before it left; all bounds are strict.
@@ -30,27 +29,6 @@ void SpaceActions(Game& g) {
       w.CurrentRoom == 0 && w.HeroX < -140 && w.HeroY > 20 && w.HeroFacing == 1;
   if (at_broom && w.HeldItem == 0 && w.ReturnEvent == 0) w.HeldItem = 1;
   if (at_broom && w.HeldItem == 2 && w.ReturnEvent == 0) w.HeldItem = 3;
-}
-
-void EnterAction(Game& g) {
-  if (IsKey(g, '\r') && g.world.HeroAction == 0) g.world.HeroAction = 2;
-}
-
-// A key that is not one character long becomes its last character (the scan code
-// of an extended key), so an ordinary key such as "M" (77) is never an arrow.
-void ArrowKeys(Game& g) {
-  auto& key = g.CurrentKey;
-  if (key.size() == 1) return;
-  if (key.empty()) return;
-  key = key.substr(key.size() - 1);
-  auto& w = g.world;
-  switch (static_cast<unsigned char>(key[0])) {
-    case 77: w.MoveRequest = 1; break;
-    case 75: w.MoveRequest = 2; break;
-    case 80: w.MoveRequest = 3; break;
-    case 72: w.MoveRequest = 4; break;
-    default: break;
-  }
 }
 
 // The mouse as a small stick: a push past an edge asks for one step that way and
@@ -88,22 +66,12 @@ void ReadPassInput(Game& g) {
   if (mouse) g.machine.kit().ReadMouse(g.MouseX, g.MouseY, g.MouseButtons);
   if (mouse && (g.MouseButtons & 2) != 0) g.CurrentKey.assign(1, ' ');
   SpaceActions(g);
-  EnterAction(g);
+  ApplyEnterKey(g);
   if (mouse && g.world.HeroAction == 0 && (g.MouseButtons & 1) != 0) g.world.HeroAction = 2;
   if (mouse) MouseStick(g);
-  ArrowKeys(g);
+  ApplyArrowKeys(g);
   // Tested after the arrows: an extended key with scan code 27 counts as Esc too.
   if (IsKey(g, '\x1b')) ExitSequence(g);
-}
-
-void ApplyStepKey(Game& g) {
-  EnterAction(g);
-  ArrowKeys(g);
-}
-
-void ReadStepKey(Game& g) {
-  g.CurrentKey = g.machine.PollKey();
-  ApplyStepKey(g);
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The player's keys and mouse during the game.
+// The player's keys and mouse in each pass of the game loop.
 #pragma once
 
 namespace game {
@@ -7,9 +7,5 @@ struct Game;
 // The input of one pass: a key, the mouse (when present), the Space actions, Enter,
 // the mouse stick, the arrows; Esc ends the game through the closing sequence.
 void ReadPassInput(Game& g);
-// Applies CurrentKey again with the reduced rule: Enter and the arrows only.
-void ApplyStepKey(Game& g);
-// Takes a new key into CurrentKey and applies it (a Space or Esc taken here is lost).
-void ReadStepKey(Game& g);
 
 }  // namespace game

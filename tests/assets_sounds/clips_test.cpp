@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -8,6 +9,7 @@
 #include "core/assets.h"
 #include "core/check.h"
 #include "sounds/sound_clips.h"
+#include "sounds/spectrum.h"
 #include "sounds/synth.h"
 
 namespace assets {
@@ -125,6 +127,32 @@ TEST(SoundClips, LevelsMidlineAndEnds) {
     const double loudness = Loudness(signal, CardRateHz(m.clip.rates.front()));
     EXPECT_GT(loudness, 0.5 * kLoudnessTarget);
     EXPECT_LT(loudness, 1.2 * kLoudnessTarget);
+  }
+}
+
+// The knocks and steps are heard on small speakers, which give little below 250 Hz:
+// each keeps a click between 1 and 4 kHz at every rate the game plays it, and is not
+// mostly bass.
+TEST(SoundClips, KnocksAndStepsHaveBiteAtTheirPlayRates) {
+  const struct {
+    const char* name;
+    double min_1_4k;  // share of the energy between 1 and 4 kHz
+  } cases[] = {{"dane/stuk.wav", 0.15},
+               {"dane/huk.wav", 0.35},
+               {"dane/krok1.wav", 0.35},
+               {"dane/krok2.wav", 0.35}};
+  for (const auto& c : cases) {
+    const auto made = std::find_if(AllClips().begin(), AllClips().end(),
+                                   [&](const Made& m) { return m.clip.name == c.name; });
+    ASSERT_NE(made, AllClips().end()) << c.name;
+    const Signal signal = FromUnsigned8({made->bytes.begin() + 44, made->bytes.end()});
+    for (int rate : made->clip.rates) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(rate));
+      const double real = CardRateHz(rate);
+      EXPECT_GE(BandShare(signal, real, 1000, 4000), c.min_1_4k);
+      EXPECT_LE(BandShare(signal, real, 0, 250), 0.5);
+      EXPECT_GE(Centroid(signal, real), 600);
+    }
   }
 }
 

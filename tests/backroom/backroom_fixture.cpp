@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "game/game.h"
 #include "graphics/banks.h"
 #include "platform/kit/kit.h"
 #include "platform/machine.h"
 #include "platform/trace.h"
-#include "shell/game.h"
 
 namespace game_test {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "backroom/backroom.h"
 #include "backroom_fixture.h"
+#include "game/game.h"
 #include "platform/machine.h"
 #include "platform/stop.h"
-#include "shell/game.h"
 
 namespace game_test {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "backroom/backroom.h"
 #include "backroom_fixture.h"
+#include "game/game.h"
 #include "platform/kit/kit.h"
 #include "platform/machine.h"
-#include "shell/game.h"
 
 namespace game_test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "backroom/backroom.h"
 #include "backroom_fixture.h"
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace game_test {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "backroom/backroom.h"
 #include "backroom_fixture.h"
+#include "game/game.h"
 #include "platform/kit/kit.h"
-#include "shell/game.h"
 
 namespace game_test {
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "game/game.h"
 #include "platform/kit/kit.h"
 #include "platform/trace.h"
-#include "shell/game.h"
 
 namespace game_test {
 namespace {

@@ -3,8 +3,8 @@
 
 #include "bakery/bakery.h"
 #include "bakery_bench.h"
+#include "game/game.h"
 #include "platform/kit/kit.h"
-#include "shell/game.h"
 
 namespace game_test {
 namespace {

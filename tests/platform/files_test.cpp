@@ -11,7 +11,8 @@
 #include "platform/run.h"
 #include "platform/stop.h"
 #include "platform/trace.h"
-#include "test_host.h"
+#include "run_dir.h"
+#include "scripted_host.h"
 
 namespace platform_test {
 namespace {
@@ -21,11 +22,12 @@ namespace fs = std::filesystem;
 std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
 TEST(FilesTest, FindsTheExactNameFirstThenIgnoresCase) {
-  const auto dir = FreshDir("find");
-  WriteText(dir / "DANE" / "TLO.PCX", "upper");
-  WriteText(dir / "dane" / "Bula.obr", "mixed");
-  WriteText(dir / "dane" / "bula.OBR", "other");
-  WriteText(dir / "dane.dan", "settings");
+  const support::RunDir run;
+  const auto& dir = run.path();
+  support::WriteFile(dir / "DANE" / "TLO.PCX", "upper");
+  support::WriteFile(dir / "dane" / "Bula.obr", "mixed");
+  support::WriteFile(dir / "dane" / "bula.OBR", "other");
+  support::WriteFile(dir / "dane.dan", "settings");
   dos::Files files(dir);
   const struct {
     const char* name;
@@ -48,8 +50,9 @@ TEST(FilesTest, FindsTheExactNameFirstThenIgnoresCase) {
 }
 
 TEST(FilesTest, ReadPartGivesTheBytesFromAnOffsetAndTheFileSize) {
-  const auto dir = FreshDir("part");
-  WriteText(dir / "dane" / "puk.wav", "0123456789");
+  const support::RunDir run;
+  const auto& dir = run.path();
+  support::WriteFile(dir / "dane" / "puk.wav", "0123456789");
   dos::Files files(dir);
   auto part = files.ReadPart("dane/puk.wav", 4, 3);
   ASSERT_TRUE(part);
@@ -63,17 +66,40 @@ TEST(FilesTest, ReadPartGivesTheBytesFromAnOffsetAndTheFileSize) {
 }
 
 TEST(FilesTest, WriteAtomicCreatesAndReplacesWithoutLeftovers) {
-  const auto dir = FreshDir("write");
+  const support::RunDir run;
+  const auto& dir = run.path();
   dos::Files files(dir);
   EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("0\r\n")), "");
-  EXPECT_EQ(ReadText(dir / "dane.dan"), "0\r\n");
-  WriteText(dir / "DANE.DAN.keep", "x");
+  EXPECT_EQ(support::ReadFile(dir / "dane.dan"), "0\r\n");
+  support::WriteFile(dir / "DANE.DAN.keep", "x");
   EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("20\r\n")), "");
-  EXPECT_EQ(ReadText(dir / "dane.dan"), "20\r\n");
+  EXPECT_EQ(support::ReadFile(dir / "dane.dan"), "20\r\n");
   int entries = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
   EXPECT_EQ(entries, 2);  // no temporary file left
   EXPECT_NE(files.WriteAtomic("nowhere/dane.dan", Bytes("1")), "");
+}
+
+// Data in one directory, what the run writes in another (an installed game): the
+// written files are read first, the data is never written.
+TEST(FilesTest, AWriteDirectoryOverlaysTheRunDirectory) {
+  const support::RunDir data_run, home_run;
+  const auto& data = data_run.path();
+  const auto& home = home_run.path();
+  support::WriteFile(data / "dane" / "tlo.pcx", "picture");
+  support::WriteFile(data / "dane.dan", "template");
+  dos::Files files(data, home);
+  EXPECT_EQ(files.ReadAll("DANE/TLO.PCX"), Bytes("picture"));
+  EXPECT_EQ(files.ReadAll("dane.dan"), Bytes("template"));
+  EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("mine")), "");
+  EXPECT_EQ(support::ReadFile(data / "dane.dan"), "template");
+  EXPECT_EQ(support::ReadFile(home / "dane.dan"), "mine");
+  EXPECT_EQ(files.ReadAll("Dane.Dan"), Bytes("mine"));
+  EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("again")), "");
+  EXPECT_EQ(support::ReadFile(home / "dane.dan"), "again");
+  // A folder only the data has is not made in the write directory.
+  EXPECT_NE(files.WriteAtomic("dane/tlo.pcx", Bytes("x")), "");
+  EXPECT_EQ(support::ReadFile(data / "dane" / "tlo.pcx"), "picture");
 }
 
 // Runs the check in a child without root's right to write anywhere, when the tests
@@ -91,26 +117,28 @@ bool AsUnprivileged(const std::function<bool()>& check) {
 }
 
 TEST(FilesTest, WriteAtomicInAReadOnlyDirectoryKeepsTheOldFile) {
-  const auto dir = FreshDir("readonly");
-  WriteText(dir / "dane.dan", "old\r\n");
+  const support::RunDir run;
+  const auto& dir = run.path();
+  support::WriteFile(dir / "dane.dan", "old\r\n");
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   const bool passed = AsUnprivileged([&] {
     dos::Files files(dir);
     const std::string reason = files.WriteAtomic("dane.dan", Bytes("new\r\n"));
     return !reason.empty() && reason.find('\n') == std::string::npos &&
-           ReadText(dir / "dane.dan") == "old\r\n";
+           support::ReadFile(dir / "dane.dan") == "old\r\n";
   });
   fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
   EXPECT_TRUE(passed);
-  EXPECT_EQ(ReadText(dir / "dane.dan"), "old\r\n");
+  EXPECT_EQ(support::ReadFile(dir / "dane.dan"), "old\r\n");
 }
 
 TEST(FatalReportTest, OneLineOnStderrTheHostsMessageAndTheEndEvent) {
-  TestHost host;
+  support::ScriptedHost host;
   platform::Options options;
   options.headless = true;
-  options.dir = FreshDir("fatal");
+  const support::RunDir run;
+  options.dir = run.path();
   options.trace = options.dir / "trace.jsonl";
   platform::Machine machine(options, host);
   testing::internal::CaptureStderr();
@@ -121,20 +149,21 @@ TEST(FatalReportTest, OneLineOnStderrTheHostsMessageAndTheEndEvent) {
   EXPECT_EQ(status, 1);
   EXPECT_EQ(err, "piekarnia: dane/kuchasz.ani: cannot open: file not found\n");
   EXPECT_EQ(host.fatal, "dane/kuchasz.ani: cannot open: file not found");
-  const std::string trace = ReadText(options.dir / "trace.jsonl");
+  const std::string trace = support::ReadFile(options.dir / "trace.jsonl");
   const std::string last = trace.substr(trace.rfind('\n', trace.size() - 2) + 1);
   EXPECT_EQ(last.find("{\"tick\":0,\"ev\":\"end\",\"why\":\"fatal\",\"status\":1"), 0u) << last;
 }
 
 TEST(FatalReportTest, StopGivesItsStatusAndReason) {
-  TestHost host;
+  support::ScriptedHost host;
   platform::Options options;
   options.headless = true;
-  options.dir = FreshDir("stop");
+  const support::RunDir run;
+  options.dir = run.path();
   options.trace = options.dir / "trace.jsonl";
   platform::Machine machine(options, host);
   EXPECT_EQ(platform::RunToEnd(machine, host, [] { throw platform::Stop{0, "menu quit"}; }), 0);
-  EXPECT_NE(ReadText(options.dir / "trace.jsonl")
+  EXPECT_NE(support::ReadFile(options.dir / "trace.jsonl")
                 .find("\"ev\":\"end\",\"why\":\"menu quit\",\"status\":0}"),
             std::string::npos);
 }

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "platform/host/headless_host.h"
-#include "platform/stop.h"
+#include "platform/host/host_error.h"
+#include "run_dir.h"
 #include "wav_file.h"
 
 namespace host {
@@ -50,11 +51,11 @@ struct Piece {
 // write as the card does on each housekeeping round, and reads the file back.
 host_test::WavFile RenderThroughHost(const std::vector<Piece>& pieces, size_t chunk,
                                      const char* name) {
-  platform::Options options;
-  options.headless = true;
-  options.wav = std::filesystem::path(::testing::TempDir()) / name;
+  HostSettings settings;
+  const support::RunDir run;
+  settings.wav = run.path() / name;
   {
-    auto host = MakeHeadlessHost(options);
+    auto host = MakeHeadlessHost(settings);
     for (const Piece& p : pieces) {
       const auto tone = Tone(p.freq_hz, p.rate_hz, p.seconds, 10000);
       for (size_t at = 0; at < tone.size(); at += chunk) {
@@ -63,7 +64,7 @@ host_test::WavFile RenderThroughHost(const std::vector<Piece>& pieces, size_t ch
       }
     }
   }
-  return host_test::ReadWav(*options.wav);
+  return host_test::ReadWav(*settings.wav);
 }
 
 TEST(HeadlessWav, ToneAt8000HzComesOutAt44100HzWithItsDurationAndFrequency) {
@@ -102,9 +103,10 @@ TEST(HeadlessWav, SameSamplesGiveTheSameFileHoweverTheyAreSplit) {
 }
 
 TEST(HeadlessWav, UnwritableWavIsAFatalErrorAtStart) {
-  platform::Options options;
-  options.wav = std::filesystem::path(::testing::TempDir()) / "missing-dir" / "out.wav";
-  EXPECT_THROW(MakeHeadlessHost(options), platform::FatalError);
+  HostSettings settings;
+  const support::RunDir run;
+  settings.wav = run.path() / "missing-dir" / "out.wav";
+  EXPECT_THROW(MakeHeadlessHost(settings), HostError);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/stop.h"
+#include "platform/host/host_error.h"
 
 namespace host {
 namespace {
@@ -22,10 +22,10 @@ class SdlHostTest : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
 
-  std::unique_ptr<Host> Open(const platform::Options& options = {}) {
+  std::unique_ptr<Host> Open(const HostSettings& settings = {}) {
     try {
-      return MakeSdlHost(options);
-    } catch (const platform::FatalError& e) {
+      return MakeSdlHost(settings);
+    } catch (const HostError& e) {
       ADD_FAILURE() << e.what();
       return nullptr;
     }
@@ -87,9 +87,9 @@ TEST_F(SdlHostTest, WindowIsTitledAndShowsTheFullPicture) {
   SDL_GetWindowSize(TheWindow(), &w, &h);
   SDL_SetWindowSize(TheWindow(), 640, 480);
   std::vector<InputEvent> events;
-  host->PollEvents(events);
+  host->input().PollEvents(events);
   TestPicture picture(640, 480);
-  host->Present(picture.frame);
+  host->frames().Present(picture.frame);
   EXPECT_EQ(PixelAt(0, 0), kWhite);
   EXPECT_EQ(PixelAt(639, 0), kWhite);
   EXPECT_EQ(PixelAt(0, 1), kRed);
@@ -103,9 +103,9 @@ TEST_F(SdlHostTest, LowResolutionPictureFillsAFourThreeBoxWithBlackBorders) {
   ASSERT_TRUE(host);
   SDL_SetWindowSize(TheWindow(), 800, 480);
   std::vector<InputEvent> events;
-  host->PollEvents(events);
+  host->input().PollEvents(events);
   TestPicture picture(320, 200);
-  host->Present(picture.frame);
+  host->frames().Present(picture.frame);
   // The box is 640x480 from x = 80: its pixels are 2 wide and 2.4 tall.
   EXPECT_EQ(PixelAt(79, 240), kBlack);
   EXPECT_EQ(PixelAt(720, 240), kBlack);
@@ -121,18 +121,18 @@ TEST_F(SdlHostTest, ModeSwitchesShowEachPictureWhole) {
   ASSERT_TRUE(host);
   SDL_SetWindowSize(TheWindow(), 640, 480);
   std::vector<InputEvent> events;
-  host->PollEvents(events);
+  host->input().PollEvents(events);
   TestPicture low(320, 200), high(640, 480);
   for (const Frame* frame : {&low.frame, &high.frame, &low.frame}) {
     SCOPED_TRACE(frame->width);
-    host->Present(*frame);
+    host->frames().Present(*frame);
     EXPECT_EQ(PixelAt(0, 0), kWhite);
     EXPECT_EQ(PixelAt(0, 5), kRed);
     EXPECT_EQ(PixelAt(639, 479), kBlue);
   }
   // 320x200: the top row is 2.4 window rows tall; 640x480: one.
   EXPECT_EQ(PixelAt(0, 1), kWhite);
-  host->Present(high.frame);
+  host->frames().Present(high.frame);
   EXPECT_EQ(PixelAt(0, 1), kRed);
 }
 
@@ -143,21 +143,21 @@ TEST_F(SdlHostTest, ChangesOfAFewRowsShowAndTheRestStays) {
   ASSERT_TRUE(host);
   SDL_SetWindowSize(TheWindow(), 640, 480);
   std::vector<InputEvent> events;
-  host->PollEvents(events);
+  host->input().PollEvents(events);
   TestPicture picture(640, 480);
-  host->Present(picture.frame);
+  host->frames().Present(picture.frame);
   constexpr uint32_t kCyan = 0xFF00FFFFu;
   picture.dac[9] = 0;  // colour 3, the top row: white to cyan
-  host->Present(picture.frame);
+  host->frames().Present(picture.frame);
   EXPECT_EQ(PixelAt(5, 0), kCyan);
   EXPECT_EQ(PixelAt(5, 1), kRed);
   EXPECT_EQ(PixelAt(639, 479), kBlue);
   picture.pixels[100 * 640 + 10] = 3;
-  host->Present(picture.frame);
+  host->frames().Present(picture.frame);
   EXPECT_EQ(PixelAt(10, 100), kCyan);
   EXPECT_EQ(PixelAt(11, 100), kRed);
   picture.dac[9] = 63;  // back to white, the new pixel too
-  host->Present(picture.frame);
+  host->frames().Present(picture.frame);
   EXPECT_EQ(PixelAt(5, 0), kWhite);
   EXPECT_EQ(PixelAt(10, 100), kWhite);
   EXPECT_EQ(PixelAt(10, 101), kRed);
@@ -173,12 +173,12 @@ TEST_F(SdlHostTest, ClosingTheWindowAndKeysArriveAsEvents) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  host->IdleUntilNextTick();  // wakes for the events and keeps them
+  host->clock().IdleUntilNextTick();  // wakes for the events and keeps them
   std::vector<InputEvent> events;
-  host->PollEvents(events);
+  host->input().PollEvents(events);
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].kind, InputEvent::Kind::KeyDown);
-  EXPECT_EQ(events[0].key, (dos::KeyCode{27, 0x01}));
+  EXPECT_EQ(events[0].key, (KeyCode{27, 0x01}));
   EXPECT_EQ(events[1].kind, InputEvent::Kind::Quit);
 }
 
@@ -193,18 +193,18 @@ TEST_F(SdlHostTest, AltEnterTogglesFullScreenAndStaysWithTheHost) {
   const auto full = [] { return (SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_FULLSCREEN) != 0; };
   ASSERT_FALSE(full());
   SDL_PushEvent(&key);
-  host->PollEvents(events);
+  host->input().PollEvents(events);
   EXPECT_TRUE(full());
   SDL_PushEvent(&key);
-  host->PollEvents(events);
+  host->input().PollEvents(events);
   EXPECT_FALSE(full());
   EXPECT_TRUE(events.empty());
 }
 
 TEST_F(SdlHostTest, FullscreenOptionStartsFullScreen) {
-  platform::Options options;
-  options.fullscreen = true;
-  auto host = Open(options);
+  HostSettings settings;
+  settings.fullscreen = true;
+  auto host = Open(settings);
   ASSERT_TRUE(host);
   EXPECT_NE(SDL_GetWindowFlags(TheWindow()) & SDL_WINDOW_FULLSCREEN, 0u);
 }
@@ -212,15 +212,15 @@ TEST_F(SdlHostTest, FullscreenOptionStartsFullScreen) {
 TEST_F(SdlHostTest, ClockCountsTicksOfTheRealTimer) {
   auto host = Open();
   ASSERT_TRUE(host);
-  const uint64_t first = host->Ticks();
-  host->IdleUntilNextTick();
-  host->IdleUntilNextTick();
-  EXPECT_GE(host->Ticks(), first);
+  const uint64_t first = host->clock().Ticks();
+  host->clock().IdleUntilNextTick();
+  host->clock().IdleUntilNextTick();
+  EXPECT_GE(host->clock().Ticks(), first);
   // Ticks and seconds are one clock.
-  const double seconds = host->Seconds();
-  const uint64_t ticks = host->Ticks();
+  const double seconds = host->clock().Seconds();
+  const uint64_t ticks = host->clock().Ticks();
   EXPECT_LE(static_cast<double>(ticks), seconds * 1193180.0 / 65536.0 + 1e-9);
-  EXPECT_GE(host->Seconds(), seconds);
+  EXPECT_GE(host->clock().Seconds(), seconds);
 }
 
 TEST_F(SdlHostTest, WithoutASoundDeviceItPlaysSilentlyAndSaysSoOnce) {
@@ -230,7 +230,7 @@ TEST_F(SdlHostTest, WithoutASoundDeviceItPlaysSilentlyAndSaysSoOnce) {
   ASSERT_TRUE(host);
   const std::vector<int16_t> samples(800, 1000);
   for (int i = 0; i < 3; ++i) host->audio().Write(samples, 8000);
-  host->IdleUntilNextTick();
+  host->clock().IdleUntilNextTick();
   const std::string err = ::testing::internal::GetCapturedStderr();
   const auto first = err.find("playing silently");
   EXPECT_NE(first, std::string::npos) << err;
@@ -239,10 +239,10 @@ TEST_F(SdlHostTest, WithoutASoundDeviceItPlaysSilentlyAndSaysSoOnce) {
 
 TEST_F(SdlHostTest, NoSoundOpensNoDeviceAndSaysNothing) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  platform::Options options;
-  options.no_sound = true;
+  HostSettings settings;
+  settings.sound = false;
   ::testing::internal::CaptureStderr();
-  auto host = Open(options);
+  auto host = Open(settings);
   ASSERT_TRUE(host);
   const std::vector<int16_t> samples(800, 1000);
   host->audio().Write(samples, 8000);
@@ -252,9 +252,9 @@ TEST_F(SdlHostTest, NoSoundOpensNoDeviceAndSaysNothing) {
 TEST(SdlHostNoDisplay, NoDisplayIsAFatalErrorPointingToHeadless) {
   setenv("SDL_VIDEODRIVER", "no-such-display", 1);
   try {
-    auto host = MakeSdlHost(platform::Options{});
+    auto host = MakeSdlHost(HostSettings{});
     FAIL() << "opened a window";
-  } catch (const platform::FatalError& e) {
+  } catch (const HostError& e) {
     EXPECT_NE(std::string(e.what()).find("--headless"), std::string::npos) << e.what();
   }
 }

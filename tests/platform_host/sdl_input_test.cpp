@@ -51,9 +51,9 @@ TEST(InputTranslator, KeysGoDownOnceAndComeUpWithTheirScanCode) {
   input.Translate(Key(SDL_KEYDOWN, SDL_SCANCODE_LSHIFT), out);  // no PC key of its own
   ASSERT_EQ(out.size(), 3u);
   EXPECT_EQ(out[0].kind, Kind::KeyDown);
-  EXPECT_EQ(out[0].key, (dos::KeyCode{13, 0x1C}));
+  EXPECT_EQ(out[0].key, (KeyCode{13, 0x1C}));
   EXPECT_EQ(out[1].kind, Kind::KeyDown);
-  EXPECT_EQ(out[1].key, (dos::KeyCode{'M', 0x32}));
+  EXPECT_EQ(out[1].key, (KeyCode{'M', 0x32}));
   EXPECT_EQ(out[2].kind, Kind::KeyUp);
   EXPECT_EQ(out[2].key.scan, 0x1C);
 }
@@ -138,7 +138,7 @@ TEST(InputTranslator, WithoutMouseOnlyKeysAndQuitPass) {
   quit.type = SDL_QUIT;
   input.Translate(quit, out);
   ASSERT_EQ(out.size(), 2u);
-  EXPECT_EQ(out[0].key, (dos::KeyCode{27, 0x01}));
+  EXPECT_EQ(out[0].key, (KeyCode{27, 0x01}));
   EXPECT_EQ(out[1].kind, Kind::Quit);
 }
 

@@ -96,6 +96,7 @@ TEST(Environment, MissingDataDirectorySaysHowToMakeIt) {
             std::string::npos)
       << out.stderr_text;
   EXPECT_NE(out.stderr_text.find("piekarnia-assets"), std::string::npos) << out.stderr_text;
+  EXPECT_NE(out.stderr_text.find("--dir DIR"), std::string::npos) << out.stderr_text;
 }
 
 }  // namespace

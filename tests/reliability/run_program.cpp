@@ -7,25 +7,11 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
 namespace reliability {
 namespace fs = std::filesystem;
-
-TempDir::TempDir() {
-  std::string pattern = (fs::temp_directory_path() / "piekarnia-rel-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  dir_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-  fs::remove_all(dir_, ec);
-}
 
 fs::path ProgramPath() { return PIEKARNIA_PROGRAM; }
 
@@ -82,77 +68,6 @@ Outcome RunPiekarnia(const Child& child) {
   if (WIFSIGNALED(wstatus)) out.signal = WTERMSIG(wstatus);
   out.stderr_text = ReadFile(err_path);
   return out;
-}
-
-namespace {
-
-size_t ValueStart(const std::string& json, std::string_view key) {
-  std::string needle(1, '"');
-  needle.append(key).append("\":");
-  const size_t at = json.find(needle);
-  return at == std::string::npos ? std::string::npos : at + needle.size();
-}
-
-}  // namespace
-
-std::string TraceLine::Raw(std::string_view key) const {
-  const size_t at = ValueStart(json, key);
-  if (at == std::string::npos) return {};
-  size_t end = at;
-  if (json[at] == '"') {
-    for (end = at + 1; end < json.size() && json[end] != '"'; ++end)
-      if (json[end] == '\\') ++end;
-    ++end;
-  } else if (json[at] == '[') {
-    end = json.find(']', at) + 1;
-  } else {
-    end = json.find_first_of(",}", at);
-  }
-  return json.substr(at, end - at);
-}
-
-std::string TraceLine::Str(std::string_view key) const {
-  const std::string raw = Raw(key);
-  if (raw.size() < 2 || raw.front() != '"') return {};
-  std::string out;
-  for (size_t i = 1; i + 1 < raw.size(); ++i) {
-    if (raw[i] == '\\') ++i;
-    out.push_back(raw[i]);
-  }
-  return out;
-}
-
-double TraceLine::Num(std::string_view key, double missing) const {
-  const std::string raw = Raw(key);
-  if (raw.empty()) return missing;
-  if (raw == "true") return 1;
-  if (raw == "false") return 0;
-  return std::strtod(raw.c_str(), nullptr);
-}
-
-std::vector<TraceLine> ReadTrace(const fs::path& path) {
-  std::vector<TraceLine> lines;
-  std::ifstream in(path);
-  std::string text;
-  while (std::getline(in, text)) {
-    TraceLine line{std::move(text), {}};
-    line.ev = line.Str("ev");
-    lines.push_back(std::move(line));
-  }
-  return lines;
-}
-
-void WriteFile(const fs::path& path, std::string_view bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 }  // namespace reliability

@@ -1,11 +1,11 @@
 // The closing sequence after an ending that left the screen in 320x200.
 #include <gtest/gtest.h>
 
+#include "game/exit_sequence.h"
+#include "game/game.h"
 #include "game_run.h"
 #include "platform/kit/kit.h"
 #include "platform/stop.h"
-#include "shell/exit_sequence.h"
-#include "shell/game.h"
 
 namespace game_test {
 namespace {

@@ -1,14 +1,15 @@
 // Reading and writing "dane.dan".
+#include "game/settings.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 
 #include <array>
 
+#include "game/game.h"
 #include "game_run.h"
 #include "platform/stop.h"
-#include "shell/game.h"
-#include "shell/settings.h"
 
 namespace game_test {
 namespace {
@@ -30,12 +31,11 @@ TEST_P(ReadsGoodFiles, AsTheyAre) {
   EXPECT_EQ(Values(game::ReadSettings(bench.machine())), GetParam().values);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ReadsGoodFiles,
-    testing::Values(GoodFile{"0\r\n-2\r\n0\r\n-34\r\n", {0, -2, 0, -34}},
-                    GoodFile{"0,-2,0,-34", {0, -2, 0, -34}},
-                    GoodFile{"  20 \n\n 9\n1\n120", {20, 9, 1, 120}},
-                    GoodFile{"0, 1.5\t0 +7\r\n99\r\n", {0, 1.5f, 0, 7}}));
+INSTANTIATE_TEST_SUITE_P(Files, ReadsGoodFiles,
+                         testing::Values(GoodFile{"0\r\n-2\r\n0\r\n-34\r\n", {0, -2, 0, -34}},
+                                         GoodFile{"0,-2,0,-34", {0, -2, 0, -34}},
+                                         GoodFile{"  20 \n\n 9\n1\n120", {20, 9, 1, 120}},
+                                         GoodFile{"0, 1.5\t0 +7\r\n99\r\n", {0, 1.5f, 0, 7}}));
 
 struct BadFile {
   const char* text;
@@ -60,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadFile{"0\r\n0\r\n", "dane.dan, line 3: expected a number, found the end of the file"},
         BadFile{"", "dane.dan, line 1: expected a number, found the end of the file"},
+        BadFile{" \r\n\t\r\n", "dane.dan, line 1: expected a number, found the end of the file"},
+        BadFile{"0,,-2,0,-34", "dane.dan, line 1: expected a number, found ','"},
+        BadFile{"0\r\n0\r\n,0\r\n0\r\n", "dane.dan, line 3: expected a number, found ','"},
         BadFile{"0\r\nabc\r\n0\r\n0\r\n", "dane.dan, line 2: expected a number, found 'abc'"},
         BadFile{"0\r\n0\r\n5x\r\n0\r\n", "dane.dan, line 3: expected a number, found '5x'"},
         BadFile{"nan 0 0 0", "dane.dan, line 1: expected a number, found 'nan'"},
@@ -105,14 +108,16 @@ TEST(WriteSettings, AFailedWriteKeepsTheOldFileAndTheGameGoesOn) {
   signal(SIGXFSZ, old_handler);
   EXPECT_EQ(dir.Read("dane.dan"), "20\r\n0\r\n0\r\n10\r\n");
   size_t files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    ++files;
   // No temporary file is left behind: dane.dan, dane/ and the trace.
   EXPECT_EQ(files, 3u);
   // One message printed (stderr and the trace), naming the file.
   const auto trace = bench.Finish();
   const auto messages = Only(trace, "message");
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].Str("s").rfind("dane.dan: the settings could not be saved (cannot write", 0), 0u)
+  EXPECT_EQ(
+      messages[0].Str("s").rfind("dane.dan: the settings could not be saved (cannot write", 0), 0u)
       << messages[0].json;
   const auto writes = Only(trace, "settings");
   ASSERT_EQ(writes.size(), 1u);

@@ -1,8 +1,8 @@
 // The main loop: the step gate, the music, the state trace and the way out with Esc.
 #include <gtest/gtest.h>
 
+#include "game/state_fields.h"
 #include "game_run.h"
-#include "world/state_fields.h"
 
 namespace game_test {
 namespace {

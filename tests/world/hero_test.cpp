@@ -1,8 +1,8 @@
 // The hero's moves, his stride's frame files and his footsteps.
 #include <gtest/gtest.h>
 
+#include "game/game.h"
 #include "game_run.h"
-#include "shell/game.h"
 #include "world/hero.h"
 
 namespace game_test {

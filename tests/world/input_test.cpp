@@ -2,9 +2,10 @@
 // own key reads.
 #include <gtest/gtest.h>
 
+#include "game/game.h"
+#include "game/step_keys.h"
 #include "game_run.h"
 #include "platform/kit/kit.h"
-#include "shell/game.h"
 #include "world/input.h"
 
 namespace game_test {

@@ -81,19 +81,28 @@ std::optional<fs::path> ParentDir(const fs::path& run_dir, std::vector<std::stri
 
 std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
-}  // namespace
-
-Files::Files(fs::path run_dir) : run_dir_(std::move(run_dir)) {}
-
-std::optional<fs::path> Files::Find(std::string_view name) const {
-  // Always below the run directory: a leading slash does not make the name absolute.
-  const auto parts = Components(name);
+// The file of that name below dir. Always below it: a leading slash does not make
+// the name absolute.
+std::optional<fs::path> FindIn(const fs::path& dir, const std::vector<std::string>& parts) {
   if (parts.empty()) return std::nullopt;
-  fs::path exact = run_dir_;
+  fs::path exact = dir;
   for (const auto& part : parts) exact /= part;
   std::error_code ec;
   if (fs::is_regular_file(exact, ec)) return exact;
-  return Resolve(run_dir_, parts, 0, false);
+  return Resolve(dir, parts, 0, false);
+}
+
+}  // namespace
+
+Files::Files(fs::path run_dir, std::optional<fs::path> write_dir)
+    : run_dir_(std::move(run_dir)), write_dir_(write_dir ? std::move(*write_dir) : run_dir_) {}
+
+std::optional<fs::path> Files::Find(std::string_view name) const {
+  const auto parts = Components(name);
+  if (write_dir_ != run_dir_) {
+    if (auto written = FindIn(write_dir_, parts)) return written;
+  }
+  return FindIn(run_dir_, parts);
 }
 
 std::optional<std::vector<uint8_t>> Files::ReadAll(std::string_view name) const {
@@ -127,9 +136,9 @@ std::string Files::WriteAtomic(std::string_view name, std::span<const uint8_t> b
   const auto parts = Components(name);
   if (parts.empty()) return "no file name";
   fs::path target;
-  if (auto existing = Find(name)) {
+  if (auto existing = FindIn(write_dir_, parts)) {
     target = *existing;
-  } else if (auto dir = ParentDir(run_dir_, parts)) {
+  } else if (auto dir = ParentDir(write_dir_, parts)) {
     target = *dir / parts.back();
   } else {
     return "directory not found";

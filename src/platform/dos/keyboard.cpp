@@ -1,43 +1,55 @@
 #include "platform/dos/keyboard.h"
 
-#include <array>
+#include <charconv>
+#include <string>
 
 namespace dos {
 namespace {
 
-struct NamedKey {
-  std::string_view name;
-  KeyCode code;
-};
+std::optional<KeyCode> Unshifted(std::string_view name) {
+  const host::PcKey* key = host::FindPcKey(name);
+  if (key == nullptr) return std::nullopt;
+  return key->code(false);
+}
 
-constexpr NamedKey kNamedKeys[] = {
-    {"Enter", {13, 0x1C}}, {"Esc", {27, 0x01}}, {"Space", {32, 0x39}}, {"Up", {0, 0x48}},
-    {"Down", {0, 0x50}},   {"Left", {0, 0x4B}}, {"Right", {0, 0x4D}},  {"Backspace", {8, 0x0E}},
-    {"Tab", {9, 0x0F}},    {"F1", {0, 0x3B}},   {"F2", {0, 0x3C}},     {"F3", {0, 0x3D}},
-    {"F4", {0, 0x3E}},     {"F5", {0, 0x3F}},   {"F6", {0, 0x40}},     {"F7", {0, 0x41}},
-    {"F8", {0, 0x42}},     {"F9", {0, 0x43}},   {"F10", {0, 0x44}},    {"F11", {0, 0x85}},
-    {"F12", {0, 0x86}},
-};
-
-// Scan codes (set 1) of the letters a..z.
-constexpr std::array<uint8_t, 26> kLetterScans = {
-    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+// "ASCII/SCAN", both decimal bytes.
+std::optional<KeyCode> Raw(std::string_view name) {
+  const size_t slash = name.find('/');
+  if (slash == 0 || slash == std::string_view::npos || slash + 1 == name.size())
+    return std::nullopt;
+  int parts[2] = {0, 0};
+  const std::string_view texts[2] = {name.substr(0, slash), name.substr(slash + 1)};
+  for (int i = 0; i < 2; ++i) {
+    const auto r = std::from_chars(texts[i].data(), texts[i].data() + texts[i].size(), parts[i]);
+    if (r.ec != std::errc() || r.ptr != texts[i].data() + texts[i].size()) return std::nullopt;
+    if (parts[i] < 0 || parts[i] > 255) return std::nullopt;
+  }
+  return KeyCode{static_cast<uint8_t>(parts[0]), static_cast<uint8_t>(parts[1])};
+}
 
 }  // namespace
 
 std::optional<KeyCode> KeyFromName(std::string_view name) {
-  for (const auto& k : kNamedKeys) {
-    if (k.name == name) return k.code;
+  if (name.size() == 1) {
+    const char c = name[0];
+    // A capital is its letter's key with Shift.
+    if (c >= 'A' && c <= 'Z') {
+      const host::PcKey* key = host::FindPcKey(std::string(1, static_cast<char>(c - 'A' + 'a')));
+      if (key != nullptr) return key->code(true);
+    }
   }
-  if (name.size() != 1) return std::nullopt;
-  const char c = name[0];
-  if (c >= '1' && c <= '9')
-    return KeyCode{static_cast<uint8_t>(c), static_cast<uint8_t>(0x02 + (c - '1'))};
-  if (c == '0') return KeyCode{'0', 0x0B};
-  if (c >= 'a' && c <= 'z') return KeyCode{static_cast<uint8_t>(c), kLetterScans[c - 'a']};
-  if (c >= 'A' && c <= 'Z') return KeyCode{static_cast<uint8_t>(c), kLetterScans[c - 'A']};
-  return std::nullopt;
+  if (const auto key = Unshifted(name)) return key;
+  return Raw(name);
+}
+
+std::string KeyName(KeyCode key) {
+  for (const host::PcKey& k : host::kPcKeys) {
+    if (k.scan != key.scan) continue;
+    if (k.plain == key.ascii) return std::string(k.name);
+    const bool letter = k.name.size() == 1 && k.name[0] >= 'a' && k.name[0] <= 'z';
+    if (letter && k.shifted == key.ascii) return std::string(1, static_cast<char>(key.ascii));
+  }
+  return std::to_string(key.ascii) + "/" + std::to_string(key.scan);
 }
 
 void Keyboard::KeyDown(KeyCode key, uint64_t tick) {

@@ -3,10 +3,13 @@
 
 #include <cstdint>
 
+#include "platform/host/host_clock.h"
+
 namespace dos {
 
-// One tick of the PIT channel 0 at its default divisor: 65536 / 1193180 s.
-inline constexpr double kSecondsPerTick = 65536.0 / 1193180.0;
+// One tick of the PIT channel 0 at its default divisor, 65536 / 1193180 s: the
+// unit the host's clock counts in.
+inline constexpr double kSecondsPerTick = host::kSecondsPerTick;
 // The BIOS tick counter wraps to 0 at midnight after this many ticks.
 inline constexpr uint32_t kTicksPerDay = 0x1800B0;
 inline constexpr float kSecondsPerDay = 86400.0f;

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/host/host.h"
+#include "platform/host/frame_out.h"
 
 namespace host {
 

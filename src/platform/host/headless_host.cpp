@@ -1,6 +1,5 @@
 #include "platform/host/headless_host.h"
 
-#include "platform/dos/timer.h"
 #include "platform/host/sdl_resampler.h"
 #include "platform/host/wav_writer.h"
 
@@ -42,23 +41,26 @@ class SilentAudio final : public AudioOut {
   void Write(std::span<const int16_t>, int) override {}
 };
 
-class HeadlessHost final : public Host {
+// The headless host is all of its concerns at once: no input comes (a script comes
+// through the machine), every picture is due and goes nowhere (screenshots are the
+// machine's), a fatal error is only printed.
+class HeadlessHost final : public CombinedHost {
  public:
-  explicit HeadlessHost(const platform::Options& options) {
-    if (options.wav) {
-      audio_ = std::make_unique<WavAudio>(*options.wav);
+  explicit HeadlessHost(const HostSettings& settings) {
+    if (settings.wav) {
+      audio_ = std::make_unique<WavAudio>(*settings.wav);
     } else {
       audio_ = std::make_unique<SilentAudio>();
     }
   }
 
+  AudioOut& audio() override { return *audio_; }
   uint64_t Ticks() override { return ticks_; }
-  double Seconds() override { return static_cast<double>(ticks_) * dos::kSecondsPerTick; }
+  double Seconds() override { return static_cast<double>(ticks_) * kSecondsPerTick; }
   void IdleUntilNextTick() override { ++ticks_; }
   void PollEvents(std::vector<InputEvent>&) override {}
   bool PresentDue() override { return true; }
   void Present(const Frame&) override {}
-  AudioOut& audio() override { return *audio_; }
   void ShowFatal(std::string_view) override {}
 
  private:
@@ -68,8 +70,8 @@ class HeadlessHost final : public Host {
 
 }  // namespace
 
-std::unique_ptr<Host> MakeHeadlessHost(const platform::Options& options) {
-  return std::make_unique<HeadlessHost>(options);
+std::unique_ptr<Host> MakeHeadlessHost(const HostSettings& settings) {
+  return std::make_unique<HeadlessHost>(settings);
 }
 
 }  // namespace host

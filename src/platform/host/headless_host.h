@@ -5,10 +5,11 @@
 #include <memory>
 
 #include "platform/host/host.h"
-#include "platform/options.h"
+#include "platform/host/host_settings.h"
 
 namespace host {
 
-std::unique_ptr<Host> MakeHeadlessHost(const platform::Options& options);
+// Throws HostError when the WAV file cannot be created.
+std::unique_ptr<Host> MakeHeadlessHost(const HostSettings& settings);
 
 }  // namespace host

@@ -10,8 +10,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/host/audio_out.h"
 #include "platform/host/cubic_resampler.h"
-#include "platform/host/host.h"
 #include "platform/host/sample_ring.h"
 
 namespace host {

@@ -19,7 +19,7 @@ InputEvent Event(InputEvent::Kind kind) {
   return event;
 }
 
-InputEvent KeyEvent(InputEvent::Kind kind, dos::KeyCode key) {
+InputEvent KeyEvent(InputEvent::Kind kind, KeyCode key) {
   InputEvent event = Event(kind);
   event.key = key;
   return event;
@@ -60,49 +60,59 @@ HostAction InputTranslator::Translate(const SDL_Event& event, std::vector<InputE
       KeyUp(event.key, out);
       return HostAction::None;
     case SDL_MOUSEMOTION:
-      if (mouse_ && (event.motion.xrel != 0 || event.motion.yrel != 0)) {
-        InputEvent motion = Event(InputEvent::Kind::MouseMotion);
-        motion.dx = event.motion.xrel;
-        motion.dy = event.motion.yrel;
-        out.push_back(motion);
-      }
+      if (mouse_) Motion(event.motion, out);
       return HostAction::None;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      if (!mouse_) return HostAction::None;
-      int button = -1;
-      if (event.button.button == SDL_BUTTON_LEFT) button = 0;
-      if (event.button.button == SDL_BUTTON_RIGHT) button = 1;
-      if (event.button.button == SDL_BUTTON_MIDDLE) button = 2;
-      if (button < 0) return HostAction::None;
-      InputEvent click = Event(InputEvent::Kind::MouseButton);
-      click.button = button;
-      click.down = event.type == SDL_MOUSEBUTTONDOWN;
-      out.push_back(click);
+    case SDL_MOUSEBUTTONUP:
+      if (mouse_) Click(event.button, out);
       return HostAction::None;
-    }
     case SDL_WINDOWEVENT:
-      switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          return HostAction::FocusGained;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-          // Keys let go in another window would never come up: the game would see
-          // them held and repeating for ever.
-          for (const SDL_Scancode code : held_) {
-            if (const auto key = PcKeyFromSdl(code, false)) {
-              out.push_back(KeyEvent(InputEvent::Kind::KeyUp, *key));
-            }
-          }
-          held_.clear();
-          shortcuts_.clear();
-          return HostAction::FocusLost;
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESTORED:
-          return HostAction::Redraw;
-        default:
-          return HostAction::None;
+      return WindowChange(event.window, out);
+    default:
+      return HostAction::None;
+  }
+}
+
+void InputTranslator::Motion(const SDL_MouseMotionEvent& motion, std::vector<InputEvent>& out) {
+  if (motion.xrel == 0 && motion.yrel == 0) return;
+  InputEvent e = Event(InputEvent::Kind::MouseMotion);
+  e.dx = motion.xrel;
+  e.dy = motion.yrel;
+  out.push_back(e);
+}
+
+void InputTranslator::Click(const SDL_MouseButtonEvent& button, std::vector<InputEvent>& out) {
+  int which = -1;
+  if (button.button == SDL_BUTTON_LEFT) which = 0;
+  if (button.button == SDL_BUTTON_RIGHT) which = 1;
+  if (button.button == SDL_BUTTON_MIDDLE) which = 2;
+  if (which < 0) return;
+  InputEvent click = Event(InputEvent::Kind::MouseButton);
+  click.button = which;
+  click.down = button.type == SDL_MOUSEBUTTONDOWN;
+  out.push_back(click);
+}
+
+HostAction InputTranslator::WindowChange(const SDL_WindowEvent& window,
+                                         std::vector<InputEvent>& out) {
+  switch (window.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return HostAction::FocusGained;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      // Keys let go in another window would never come up: the game would see
+      // them held and repeating for ever.
+      for (const SDL_Scancode code : held_) {
+        if (const auto key = PcKeyFromSdl(code, false)) {
+          out.push_back(KeyEvent(InputEvent::Kind::KeyUp, *key));
+        }
       }
+      held_.clear();
+      shortcuts_.clear();
+      return HostAction::FocusLost;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+      return HostAction::Redraw;
     default:
       return HostAction::None;
   }

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/host/host.h"
+#include "platform/host/input_source.h"
 
 namespace host {
 
@@ -24,6 +24,9 @@ class InputTranslator {
  private:
   void KeyDown(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out);
   void KeyUp(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out);
+  void Motion(const SDL_MouseMotionEvent& motion, std::vector<InputEvent>& out);
+  void Click(const SDL_MouseButtonEvent& button, std::vector<InputEvent>& out);
+  HostAction WindowChange(const SDL_WindowEvent& window, std::vector<InputEvent>& out);
 
   bool mouse_;
   std::vector<SDL_Scancode> held_;       // keys the game saw go down

@@ -1,81 +1,74 @@
 #include "platform/host/sdl_keymap.h"
 
-#include <cctype>
+#include <string_view>
 
 namespace host {
 namespace {
 
 struct Entry {
   SDL_Scancode sdl;
-  uint8_t scan;
-  char plain;
-  char shifted;
+  std::string_view pc_key;  // the name in the PC key table
 };
 
-// Keys with a character: scan code set 1, character without and with Shift.
-constexpr Entry kCharKeys[] = {
-    {SDL_SCANCODE_1, 0x02, '1', '!'},  {SDL_SCANCODE_2, 0x03, '2', '@'},
-    {SDL_SCANCODE_3, 0x04, '3', '#'},  {SDL_SCANCODE_4, 0x05, '4', '$'},
-    {SDL_SCANCODE_5, 0x06, '5', '%'},  {SDL_SCANCODE_6, 0x07, '6', '^'},
-    {SDL_SCANCODE_7, 0x08, '7', '&'},  {SDL_SCANCODE_8, 0x09, '8', '*'},
-    {SDL_SCANCODE_9, 0x0A, '9', '('},  {SDL_SCANCODE_0, 0x0B, '0', ')'},
-    {SDL_SCANCODE_MINUS, 0x0C, '-', '_'}, {SDL_SCANCODE_EQUALS, 0x0D, '=', '+'},
-    {SDL_SCANCODE_BACKSPACE, 0x0E, 8, 8}, {SDL_SCANCODE_TAB, 0x0F, 9, 0},
-    {SDL_SCANCODE_Q, 0x10, 'q', 'Q'},  {SDL_SCANCODE_W, 0x11, 'w', 'W'},
-    {SDL_SCANCODE_E, 0x12, 'e', 'E'},  {SDL_SCANCODE_R, 0x13, 'r', 'R'},
-    {SDL_SCANCODE_T, 0x14, 't', 'T'},  {SDL_SCANCODE_Y, 0x15, 'y', 'Y'},
-    {SDL_SCANCODE_U, 0x16, 'u', 'U'},  {SDL_SCANCODE_I, 0x17, 'i', 'I'},
-    {SDL_SCANCODE_O, 0x18, 'o', 'O'},  {SDL_SCANCODE_P, 0x19, 'p', 'P'},
-    {SDL_SCANCODE_LEFTBRACKET, 0x1A, '[', '{'}, {SDL_SCANCODE_RIGHTBRACKET, 0x1B, ']', '}'},
-    {SDL_SCANCODE_RETURN, 0x1C, 13, 13},
-    {SDL_SCANCODE_A, 0x1E, 'a', 'A'},  {SDL_SCANCODE_S, 0x1F, 's', 'S'},
-    {SDL_SCANCODE_D, 0x20, 'd', 'D'},  {SDL_SCANCODE_F, 0x21, 'f', 'F'},
-    {SDL_SCANCODE_G, 0x22, 'g', 'G'},  {SDL_SCANCODE_H, 0x23, 'h', 'H'},
-    {SDL_SCANCODE_J, 0x24, 'j', 'J'},  {SDL_SCANCODE_K, 0x25, 'k', 'K'},
-    {SDL_SCANCODE_L, 0x26, 'l', 'L'},  {SDL_SCANCODE_SEMICOLON, 0x27, ';', ':'},
-    {SDL_SCANCODE_APOSTROPHE, 0x28, '\'', '"'}, {SDL_SCANCODE_GRAVE, 0x29, '`', '~'},
-    {SDL_SCANCODE_BACKSLASH, 0x2B, '\\', '|'},
-    {SDL_SCANCODE_Z, 0x2C, 'z', 'Z'},  {SDL_SCANCODE_X, 0x2D, 'x', 'X'},
-    {SDL_SCANCODE_C, 0x2E, 'c', 'C'},  {SDL_SCANCODE_V, 0x2F, 'v', 'V'},
-    {SDL_SCANCODE_B, 0x30, 'b', 'B'},  {SDL_SCANCODE_N, 0x31, 'n', 'N'},
-    {SDL_SCANCODE_M, 0x32, 'm', 'M'},  {SDL_SCANCODE_COMMA, 0x33, ',', '<'},
-    {SDL_SCANCODE_PERIOD, 0x34, '.', '>'}, {SDL_SCANCODE_SLASH, 0x35, '/', '?'},
-    {SDL_SCANCODE_SPACE, 0x39, ' ', ' '}, {SDL_SCANCODE_ESCAPE, 0x01, 27, 27},
-    {SDL_SCANCODE_KP_ENTER, 0x1C, 13, 13}, {SDL_SCANCODE_KP_MULTIPLY, 0x37, '*', '*'},
-    {SDL_SCANCODE_KP_MINUS, 0x4A, '-', '-'}, {SDL_SCANCODE_KP_PLUS, 0x4E, '+', '+'},
-    {SDL_SCANCODE_KP_DIVIDE, 0x35, '/', '/'},
+// clang-format off
+constexpr Entry kKeys[] = {
+    {SDL_SCANCODE_ESCAPE, "Esc"},
+    {SDL_SCANCODE_1, "1"}, {SDL_SCANCODE_2, "2"}, {SDL_SCANCODE_3, "3"}, {SDL_SCANCODE_4, "4"},
+    {SDL_SCANCODE_5, "5"}, {SDL_SCANCODE_6, "6"}, {SDL_SCANCODE_7, "7"}, {SDL_SCANCODE_8, "8"},
+    {SDL_SCANCODE_9, "9"}, {SDL_SCANCODE_0, "0"},
+    {SDL_SCANCODE_MINUS, "-"}, {SDL_SCANCODE_EQUALS, "="},
+    {SDL_SCANCODE_BACKSPACE, "Backspace"}, {SDL_SCANCODE_TAB, "Tab"},
+    {SDL_SCANCODE_Q, "q"}, {SDL_SCANCODE_W, "w"}, {SDL_SCANCODE_E, "e"}, {SDL_SCANCODE_R, "r"},
+    {SDL_SCANCODE_T, "t"}, {SDL_SCANCODE_Y, "y"}, {SDL_SCANCODE_U, "u"}, {SDL_SCANCODE_I, "i"},
+    {SDL_SCANCODE_O, "o"}, {SDL_SCANCODE_P, "p"},
+    {SDL_SCANCODE_LEFTBRACKET, "["}, {SDL_SCANCODE_RIGHTBRACKET, "]"},
+    {SDL_SCANCODE_RETURN, "Enter"},
+    {SDL_SCANCODE_A, "a"}, {SDL_SCANCODE_S, "s"}, {SDL_SCANCODE_D, "d"}, {SDL_SCANCODE_F, "f"},
+    {SDL_SCANCODE_G, "g"}, {SDL_SCANCODE_H, "h"}, {SDL_SCANCODE_J, "j"}, {SDL_SCANCODE_K, "k"},
+    {SDL_SCANCODE_L, "l"},
+    {SDL_SCANCODE_SEMICOLON, ";"}, {SDL_SCANCODE_APOSTROPHE, "'"}, {SDL_SCANCODE_GRAVE, "`"},
+    {SDL_SCANCODE_BACKSLASH, "\\"},
+    {SDL_SCANCODE_Z, "z"}, {SDL_SCANCODE_X, "x"}, {SDL_SCANCODE_C, "c"}, {SDL_SCANCODE_V, "v"},
+    {SDL_SCANCODE_B, "b"}, {SDL_SCANCODE_N, "n"}, {SDL_SCANCODE_M, "m"},
+    {SDL_SCANCODE_COMMA, ","}, {SDL_SCANCODE_PERIOD, "."}, {SDL_SCANCODE_SLASH, "/"},
+    {SDL_SCANCODE_SPACE, "Space"},
+    {SDL_SCANCODE_F1, "F1"}, {SDL_SCANCODE_F2, "F2"}, {SDL_SCANCODE_F3, "F3"},
+    {SDL_SCANCODE_F4, "F4"}, {SDL_SCANCODE_F5, "F5"}, {SDL_SCANCODE_F6, "F6"},
+    {SDL_SCANCODE_F7, "F7"}, {SDL_SCANCODE_F8, "F8"}, {SDL_SCANCODE_F9, "F9"},
+    {SDL_SCANCODE_F10, "F10"}, {SDL_SCANCODE_F11, "F11"}, {SDL_SCANCODE_F12, "F12"},
+    {SDL_SCANCODE_UP, "Up"}, {SDL_SCANCODE_DOWN, "Down"},
+    {SDL_SCANCODE_LEFT, "Left"}, {SDL_SCANCODE_RIGHT, "Right"},
+    {SDL_SCANCODE_HOME, "Home"}, {SDL_SCANCODE_END, "End"},
+    {SDL_SCANCODE_PAGEUP, "PageUp"}, {SDL_SCANCODE_PAGEDOWN, "PageDown"},
+    {SDL_SCANCODE_INSERT, "Insert"}, {SDL_SCANCODE_DELETE, "Delete"},
+    // The keypad: its Enter and its own characters; the digits as the cursor keys
+    // (Num Lock off, as the BIOS starts).
+    {SDL_SCANCODE_KP_ENTER, "Enter"}, {SDL_SCANCODE_KP_DIVIDE, "KP/"},
+    {SDL_SCANCODE_KP_MULTIPLY, "KP*"}, {SDL_SCANCODE_KP_MINUS, "KP-"},
+    {SDL_SCANCODE_KP_PLUS, "KP+"},
+    {SDL_SCANCODE_KP_8, "Up"}, {SDL_SCANCODE_KP_2, "Down"}, {SDL_SCANCODE_KP_4, "Left"},
+    {SDL_SCANCODE_KP_6, "Right"}, {SDL_SCANCODE_KP_7, "Home"}, {SDL_SCANCODE_KP_1, "End"},
+    {SDL_SCANCODE_KP_9, "PageUp"}, {SDL_SCANCODE_KP_3, "PageDown"},
+    {SDL_SCANCODE_KP_0, "Insert"}, {SDL_SCANCODE_KP_PERIOD, "Delete"},
+    {SDL_SCANCODE_KP_5, "KP5"},
 };
+// clang-format on
 
-// Extended keys: ASCII 0 and the scan code.
-constexpr struct {
-  SDL_Scancode sdl;
-  uint8_t scan;
-} kExtendedKeys[] = {
-    {SDL_SCANCODE_F1, 0x3B},  {SDL_SCANCODE_F2, 0x3C},     {SDL_SCANCODE_F3, 0x3D},
-    {SDL_SCANCODE_F4, 0x3E},  {SDL_SCANCODE_F5, 0x3F},     {SDL_SCANCODE_F6, 0x40},
-    {SDL_SCANCODE_F7, 0x41},  {SDL_SCANCODE_F8, 0x42},     {SDL_SCANCODE_F9, 0x43},
-    {SDL_SCANCODE_F10, 0x44}, {SDL_SCANCODE_F11, 0x85},    {SDL_SCANCODE_F12, 0x86},
-    {SDL_SCANCODE_UP, 0x48},  {SDL_SCANCODE_DOWN, 0x50},   {SDL_SCANCODE_LEFT, 0x4B},
-    {SDL_SCANCODE_RIGHT, 0x4D}, {SDL_SCANCODE_HOME, 0x47}, {SDL_SCANCODE_END, 0x4F},
-    {SDL_SCANCODE_PAGEUP, 0x49}, {SDL_SCANCODE_PAGEDOWN, 0x51},
-    {SDL_SCANCODE_INSERT, 0x52}, {SDL_SCANCODE_DELETE, 0x53},
-    {SDL_SCANCODE_KP_8, 0x48}, {SDL_SCANCODE_KP_2, 0x50}, {SDL_SCANCODE_KP_4, 0x4B},
-    {SDL_SCANCODE_KP_6, 0x4D}, {SDL_SCANCODE_KP_7, 0x47}, {SDL_SCANCODE_KP_1, 0x4F},
-    {SDL_SCANCODE_KP_9, 0x49}, {SDL_SCANCODE_KP_3, 0x51}, {SDL_SCANCODE_KP_0, 0x52},
-    {SDL_SCANCODE_KP_PERIOD, 0x53}, {SDL_SCANCODE_KP_5, 0x4C},
-};
+constexpr bool EveryKeyIsAPcKey() {
+  for (const auto& e : kKeys) {
+    if (!IsPcKeyName(e.pc_key)) return false;
+  }
+  return true;
+}
+static_assert(EveryKeyIsAPcKey(), "a key of the map is missing in the PC key table");
 
 }  // namespace
 
-std::optional<dos::KeyCode> PcKeyFromSdl(SDL_Scancode code, bool shift) {
-  for (const auto& e : kCharKeys) {
-    if (e.sdl == code) {
-      if (code == SDL_SCANCODE_TAB && shift) return dos::KeyCode{0, 0x0F};  // Shift+Tab
-      return dos::KeyCode{static_cast<uint8_t>(shift ? e.shifted : e.plain), e.scan};
-    }
-  }
-  for (const auto& e : kExtendedKeys) {
-    if (e.sdl == code) return dos::KeyCode{0, e.scan};
+std::optional<KeyCode> PcKeyFromSdl(SDL_Scancode code, bool shift) {
+  for (const auto& e : kKeys) {
+    if (e.sdl != code) continue;
+    if (const PcKey* key = FindPcKey(e.pc_key)) return key->code(shift);
+    return std::nullopt;
   }
   return std::nullopt;
 }

@@ -6,10 +6,10 @@
 
 #include <optional>
 
-#include "platform/dos/keyboard.h"
+#include "platform/host/pc_keys.h"
 
 namespace host {
 
-std::optional<dos::KeyCode> PcKeyFromSdl(SDL_Scancode code, bool shift);
+std::optional<KeyCode> PcKeyFromSdl(SDL_Scancode code, bool shift);
 
 }  // namespace host

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/stop.h"
+#include "platform/host/host_error.h"
 
 namespace host {
 namespace {
@@ -47,14 +47,14 @@ void Resampler::Put(std::span<const int16_t> samples, int rate_hz, std::vector<i
     Flush(out);
     SDL_AudioStream* s =
         SDL_NewAudioStream(AUDIO_S16SYS, 1, rate_hz, AUDIO_S16SYS, 1, out_rate_hz_);
-    if (s == nullptr) throw platform::FatalError("audio", "cannot resample", SDL_GetError());
+    if (s == nullptr) throw HostError("audio", "cannot resample", SDL_GetError());
     stream_ = std::make_unique<Stream>(s);
     in_rate_hz_ = rate_hz;
   }
   for (size_t at = 0; at < samples.size(); at += kPieceSamples) {
     const size_t n = std::min(kPieceSamples, samples.size() - at);
     if (SDL_AudioStreamPut(stream_->stream, samples.data() + at, static_cast<int>(n * 2)) != 0) {
-      throw platform::FatalError("audio", "cannot resample", SDL_GetError());
+      throw HostError("audio", "cannot resample", SDL_GetError());
     }
     Drain(stream_->stream, out);
   }

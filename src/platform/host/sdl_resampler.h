@@ -12,7 +12,7 @@ namespace host {
 
 class Resampler {
  public:
-  // Throws platform::FatalError when SDL cannot make a stream.
+  // Throws HostError when SDL cannot make a stream.
   explicit Resampler(int out_rate_hz);
   ~Resampler();
   Resampler(const Resampler&) = delete;

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/stop.h"
+#include "platform/host/host_error.h"
 
 namespace host {
 namespace {
@@ -38,7 +38,7 @@ WavWriter::WavWriter(const std::filesystem::path& path, int rate_hz)
     : path_(path), rate_hz_(rate_hz) {
   file_ = std::fopen(path.c_str(), "wb");
   if (file_ == nullptr) {
-    throw platform::FatalError(path.string(), "cannot create", std::strerror(errno));
+    throw HostError(path.string(), "cannot create", std::strerror(errno));
   }
   const auto header = Header(rate_hz, 0);
   if (std::fwrite(header.data(), 1, header.size(), file_) != header.size()) Fail();

@@ -12,7 +12,7 @@ namespace host {
 
 class WavWriter {
  public:
-  // Throws platform::FatalError when the file cannot be created.
+  // Throws HostError when the file cannot be created.
   WavWriter(const std::filesystem::path& path, int rate_hz);
   ~WavWriter();  // closes (see Close)
   WavWriter(const WavWriter&) = delete;

@@ -213,9 +213,9 @@ struct SoundBlaster::State {
 
 SoundBlaster::SoundBlaster(uint16_t base_port, int dma_channel, Dma8237& dma, host::AudioOut& out,
                            platform::Trace& trace)
-    : s_(new State(base_port, dma_channel, dma, out, trace)) {}
+    : s_(std::make_unique<State>(base_port, dma_channel, dma, out, trace)) {}
 
-SoundBlaster::~SoundBlaster() { delete s_; }
+SoundBlaster::~SoundBlaster() = default;
 
 void SoundBlaster::Attach(PortBus& bus) {
   if (s_->base < 0x10) return;

@@ -4,8 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
-#include "platform/host/host.h"
+#include "platform/host/audio_out.h"
 #include "platform/hw/port_bus.h"
 
 namespace platform {
@@ -38,7 +39,7 @@ class SoundBlaster : public PortDevice {
 
  private:
   struct State;
-  State* s_;
+  std::unique_ptr<State> s_;
 };
 
 }  // namespace hw

@@ -1,6 +1,7 @@
 #include "platform/kit/frame_rgb.h"
 
 #include <array>
+#include <cstddef>
 
 namespace kit {
 

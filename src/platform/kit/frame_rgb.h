@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/host/host.h"
+#include "platform/host/frame_out.h"
 
 namespace kit {
 

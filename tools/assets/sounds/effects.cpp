@@ -88,16 +88,24 @@ Signal WoodKnock(double rate_hz, double pitch, double ring) {
   return out;
 }
 
-Signal SoftThud(double rate_hz) {
-  Signal out(Count(rate_hz, 0.16));
+Signal HollowKnock(double rate_hz, uint64_t seed) {
+  // A knuckle on a hollow wooden box: the box's low boom, and the dry tick of the wood
+  // (short modes and a burst of noise between 1 and 3 kHz) that small speakers give.
+  Signal out = ColouredNoise(
+      rate_hz, 0.16, 1.3, seed, [](double) { return 1900.0; },
+      [](double t) { return 1.2 * PercEnvelope(t, 0.0002, 0.002); });
+  const Signal wood =
+      Modes(rate_hz, 0.16, {{1150, 0.012, 0.7}, {1750, 0.006, 0.5}, {2650, 0.004, 0.35}});
+  Signal boom(out.size());
   double phase = 0;
-  for (size_t i = 0; i < out.size(); ++i) {
+  for (size_t i = 0; i < boom.size(); ++i) {
     const double t = static_cast<double>(i) / rate_hz;
     phase += kTwoPi * (70 + 90 * std::exp(-t / 0.025)) / rate_hz;
-    out[i] = static_cast<float>((std::sin(phase) + 0.25 * std::sin(2 * phase)) *
-                                PercEnvelope(t, 0.003, 0.045));
+    boom[i] = static_cast<float>((std::sin(phase) + 0.25 * std::sin(2 * phase)) *
+                                 PercEnvelope(t, 0.003, 0.045));
   }
-  Apply(Biquad::LowPass(rate_hz, 900), out);
+  Apply(Biquad::LowPass(rate_hz, 900), boom);
+  for (size_t i = 0; i < out.size(); ++i) out[i] += wood[i] + 0.35f * boom[i];
   return out;
 }
 
@@ -157,16 +165,23 @@ Signal DoorBell(double rate_hz) {
   return out;
 }
 
-Signal Footstep(double rate_hz, double heel_hz, double scuff_hz, uint64_t seed) {
+Signal Footstep(double rate_hz, double heel_hz, double click_hz, double thump, uint64_t seed) {
+  // A hard heel on wooden boards: a click of a few milliseconds (band-passed noise and
+  // short board modes around click_hz), which is what small speakers give, over the
+  // dull thump of the body's weight.
   const double seconds = 0.11;
   Signal out = ColouredNoise(
-      rate_hz, seconds, 1.0, seed, [&](double) { return scuff_hz; },
-      [](double t) { return 0.7 * PercEnvelope(t, 0.001, 0.012); });
+      rate_hz, seconds, 1.2, seed, [&](double) { return click_hz; },
+      [](double t) { return 1.6 * PercEnvelope(t, 0.0002, 0.0025); });
+  const Signal board = Modes(
+      rate_hz, seconds,
+      {{0.62 * click_hz, 0.014, 0.45}, {click_hz, 0.007, 0.7}, {1.53 * click_hz, 0.004, 0.45}});
   double phase = 0;
   for (size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / rate_hz;
     phase += kTwoPi * heel_hz * (1 + std::exp(-t / 0.01)) / rate_hz;
-    out[i] += static_cast<float>(std::sin(phase) * PercEnvelope(t, 0.002, 0.022));
+    out[i] +=
+        board[i] + static_cast<float>(thump * std::sin(phase) * PercEnvelope(t, 0.002, 0.022));
   }
   return out;
 }

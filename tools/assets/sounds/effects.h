@@ -9,12 +9,13 @@ namespace assets {
 Signal Wind(double rate_hz, double seconds, double low_hz, double high_hz, uint64_t seed);
 // pitch 1: a table knock; ring 1: its usual length, less for a duller body
 Signal WoodKnock(double rate_hz, double pitch, double ring);
-Signal SoftThud(double rate_hz);
+Signal HollowKnock(double rate_hz, uint64_t seed);  // a low boom with a dry wooden tick
 Signal Splat(double rate_hz, uint64_t seed);
 Signal Swish(double rate_hz, double seconds, uint64_t seed);
 Signal ShooSwish(double rate_hz, uint64_t seed);  // "kszyk" without a voice
 Signal DoorBell(double rate_hz);
-Signal Footstep(double rate_hz, double heel_hz, double scuff_hz, uint64_t seed);
+// heel_hz: the thump's pitch; click_hz: the heel's click; thump: the thump's level
+Signal Footstep(double rate_hz, double heel_hz, double click_hz, double thump, uint64_t seed);
 Signal OvenBell(double rate_hz);
 Signal Squeak(double rate_hz);
 Signal BirdCry(double rate_hz, uint64_t seed);

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "sounds/sound_clips.h"
+#include "sounds/spectrum.h"
 #include "sounds/synth.h"
 
 namespace assets {
@@ -59,9 +60,18 @@ int ListenMain(const std::string& dir) {
   fs::create_directories(dir, ec);
   std::map<std::string, Signal> played;
   int failures = 0;
+  std::printf("%-18s %8s %8s %8s %9s\n", "clip", "<250 Hz", "1-4 kHz", ">4 kHz", "centroid");
   for (const SoundClip& clip : SoundClips()) {
     played[clip.name] = Samples(clip.make());
     for (int rate : clip.rates) {
+      // Where the energy lies as the card plays it: small speakers give little below
+      // 250 Hz, and the usable band ends at half the rate.
+      const Signal& s = played[clip.name];
+      const double real = CardRateHz(rate);
+      std::printf("%-18s %7.0f%% %7.0f%% %7.0f%% %6.0f Hz\n",
+                  (Stem(clip.name) + "_" + std::to_string(rate)).c_str(),
+                  100 * BandShare(s, real, 0, 250), 100 * BandShare(s, real, 1000, 4000),
+                  100 * BandShare(s, real, 4000, real), Centroid(s, real));
       const fs::path path = fs::path(dir) / (Stem(clip.name) + "_" + std::to_string(rate) + ".wav");
       if (!WriteWav16(path, Resample(played[clip.name], CardRateHz(rate), kListenRateHz))) {
         std::fprintf(stderr, "cannot write %s\n", path.string().c_str());

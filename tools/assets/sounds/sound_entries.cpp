@@ -6,6 +6,7 @@
 #include "core/assets.h"
 #include "sounds/effects.h"
 #include "sounds/music.h"
+#include "sounds/shout.h"
 #include "sounds/sound_clips.h"
 #include "sounds/tunes.h"
 #include "sounds/voice.h"
@@ -38,10 +39,16 @@ Signal Trim(const Signal& signal, double rate_hz) {
                 signal.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
-// A word spoken by espeak-ng, cleaned of rumble; the fallback when it cannot speak.
-Maker Word(std::string text, std::string options, Maker fallback) {
+// A word spoken by espeak-ng, reshaped at espeak-ng's own rate when `shape` is given,
+// cleaned of rumble; the fallback when it cannot speak.
+using Shaper = std::function<Signal(const Signal& voice, double rate_hz)>;
+Maker Word(std::string text, std::string options, Maker fallback, Shaper shape = nullptr) {
   return [=](double rate) {
-    std::optional<Signal> voice = Speak(text, options, rate);
+    std::optional<Signal> voice;
+    if (const std::optional<Pcm> pcm = Speak(text, options)) {
+      voice =
+          Resample(shape ? shape(pcm->samples, pcm->rate_hz) : pcm->samples, pcm->rate_hz, rate);
+    }
     if (!voice) {
       std::fprintf(stderr, "note: espeak-ng gave no voice for \"%s\"; a synthesized one is used\n",
                    text.c_str());
@@ -91,8 +98,8 @@ std::vector<SoundClip> SoundClips() {
        Effect(11000, 4, [](double r) { return WoodKnock(r, 1.0, 1.0); })},
       {"dane/huk.wav",
        {11000},
-       "a soft low thud (menu cursor)",
-       Effect(11000, 5, [](double r) { return SoftThud(r); })},
+       "a hollow wooden knock (menu cursor)",
+       Effect(11000, 5, [](double r) { return HollowKnock(r, 5); })},
       {"dane/muz8.wav",
        {7420},
        "menu tune, first half (C major jig)",
@@ -130,7 +137,10 @@ std::vector<SoundClip> SoundClips() {
       {"dane/bulki.wav",
        {11000},
        "a voice: \"Bułki!\"",
-       Effect(11000, 17, Word("Bułki!", "-p 70 -s 150", [](double r) { return SadTwoNote(r); }))},
+       Effect(11000, 17,
+              Word(
+                  "Bułki!", "-p 99 -s 150", [](double r) { return SadTwoNote(r); },
+                  [](const Signal& voice, double r) { return Shout(voice, r, 17); }))},
       {"dane/tort.wav",
        {11000},
        "a cake's wet splat",
@@ -142,11 +152,11 @@ std::vector<SoundClip> SoundClips() {
       {"dane/krok1.wav",
        {11000, 18000},
        "a footstep, heel down",
-       Effect(11000, 20, [](double r) { return Footstep(r, 65, 1100, 20); })},
+       Effect(11000, 20, [](double r) { return Footstep(r, 65, 1600, 0.5, 20); })},
       {"dane/krok2.wav",
        {18000},
        "a footstep, the other foot, lighter",
-       Effect(18000, 21, [](double r) { return Footstep(r, 100, 2600, 21); })},
+       Effect(18000, 21, [](double r) { return Footstep(r, 100, 2200, 0.35, 21); })},
       {"dane/hi.wav",
        {11000},
        "a high squeak",

@@ -51,7 +51,7 @@ std::optional<Pcm> ReadPcmWav(const std::vector<uint8_t>& bytes) {
   return std::nullopt;
 }
 
-std::optional<Signal> Speak(const std::string& text, const std::string& options, double rate_hz) {
+std::optional<Pcm> Speak(const std::string& text, const std::string& options) {
   const std::string command = "espeak-ng -v pl " + options + " --stdout '" + text + "' 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<Signal> Speak(const std::string& text, const std::string& options,
   if (status != 0) return std::nullopt;
   std::optional<Pcm> pcm = ReadPcmWav(bytes);
   if (!pcm || pcm->samples.empty()) return std::nullopt;
-  return Resample(pcm->samples, pcm->rate_hz, rate_hz);
+  return pcm;
 }
 
 std::vector<Formant> VowelFormants(char vowel) {

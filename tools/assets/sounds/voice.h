@@ -10,11 +10,6 @@
 
 namespace assets {
 
-// Runs `espeak-ng -v pl <options> --stdout TEXT` and returns its samples resampled to
-// rate_hz, or nothing when the program is missing or says nothing. `text` and `options`
-// are fixed strings of this program (no quoting is done beyond single quotes).
-std::optional<Signal> Speak(const std::string& text, const std::string& options, double rate_hz);
-
 // The samples of a 16-bit or 8-bit PCM WAV as floats, with the file's rate; nothing
 // when the bytes are not such a file. espeak-ng writes unknown lengths as FFFFFFFFh, so
 // the data chunk runs to the end of the bytes when its size is too large.
@@ -23,6 +18,11 @@ struct Pcm {
   double rate_hz = 0;
 };
 std::optional<Pcm> ReadPcmWav(const std::vector<uint8_t>& bytes);
+
+// Runs `espeak-ng -v pl <options> --stdout TEXT` and returns its samples at its own
+// rate, or nothing when the program is missing or says nothing. `text` and `options`
+// are fixed strings of this program (no quoting is done beyond single quotes).
+std::optional<Pcm> Speak(const std::string& text, const std::string& options);
 
 // A sung vowel: harmonics of the pitch weighted by formant resonances.
 struct Formant {
