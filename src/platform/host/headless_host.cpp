@@ -1,6 +1,6 @@
 #include "platform/host/headless_host.h"
 
-#include "platform/host/sdl_resampler.h"
+#include "platform/host/card_resampler.h"
 #include "platform/host/wav_writer.h"
 
 namespace host {
@@ -32,7 +32,7 @@ class WavAudio final : public AudioOut {
 
  private:
   WavWriter wav_;
-  Resampler resampler_;
+  CardResampler resampler_;
   std::vector<int16_t> buffer_;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/host/host_clock.h"
 #include "platform/host/input_source.h"
 #include "platform/host/message_box.h"
+#include "platform/host/pulled_audio.h"
 
 namespace host {
 
@@ -19,6 +20,9 @@ class Host {
   virtual FrameOut& frames() = 0;
   virtual AudioOut& audio() = 0;
   virtual MessageBox& messages() = 0;
+  // A device that pulls the sound itself, when the host has one open: the machine
+  // then plays the card ahead into its ring instead of writing to audio().
+  virtual PulledAudio* pulled_audio() { return nullptr; }
 };
 
 // A host that is all its concerns in one object but the sound (the headless host,
