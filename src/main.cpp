@@ -1,6 +1,7 @@
 // piekarnia: the game on our emulated PC, in a window or headless.
 #include <cstdio>
 #include <memory>
+#include <new>
 
 #include "platform/host/headless_host.h"
 #include "platform/host/host_error.h"
@@ -9,14 +10,18 @@
 #include "platform/options.h"
 #include "platform/run.h"
 #include "platform/stop.h"
+#include "platform/stop_signals.h"
 #include "shell/program.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   platform::Options options;
   try {
     options = platform::ParseOptions(argc, argv);
   } catch (const platform::UsageError& e) {
-    std::fprintf(stderr, "piekarnia: %s\nTry 'piekarnia --help'.\n", e.what());
+    platform::PrintErrorLine(e.what());
+    std::fputs("Try 'piekarnia --help'.\n", stderr);
     return 2;
   }
   if (options.show_help) {
@@ -33,7 +38,7 @@ int main(int argc, char** argv) {
     const host::HostSettings settings = platform::HostSettingsOf(options);
     host = options.headless ? host::MakeHeadlessHost(settings) : host::MakeSdlHost(settings);
   } catch (const host::HostError& e) {
-    std::fprintf(stderr, "piekarnia: %s\n", e.what());
+    platform::PrintErrorLine(e.what());
     return 1;
   }
 
@@ -41,14 +46,27 @@ int main(int argc, char** argv) {
   try {
     machine = std::make_unique<platform::Machine>(options, *host);
   } catch (const platform::UsageError& e) {
-    std::fprintf(stderr, "piekarnia: %s\n", e.what());
+    platform::PrintErrorLine(e.what());
     return 2;
   } catch (const platform::FatalError& e) {
-    std::fprintf(stderr, "piekarnia: %s\n", e.what());
-    host->messages().ShowFatal(e.what());
+    platform::PrintErrorLine(e.what());
+    platform::ShowFatalBox(*host, e.what(), 1);
     return 1;
   }
   return platform::RunToEnd(*machine, *host, [&] {
     platform::RunWithDataHint(*machine, game::kDataDirectory, [&] { game::RunProgram(*machine); });
   });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // First of all: from here on a signal ends the run the orderly way.
+  platform::CatchStopSignals();
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    platform::PrintErrorLine("out of memory");
+    return 1;
+  }
 }

@@ -47,19 +47,19 @@ TEST(FilesTest, FindsTheExactNameFirstThenIgnoresCase) {
   }
 }
 
-TEST(FilesTest, ReadPartGivesTheBytesFromAnOffsetAndTheFileSize) {
+TEST(FilesTest, ReadGivesTheBytesFromAnOffsetAndTheFileSize) {
   const auto dir = FreshDir("part");
   WriteText(dir / "dane" / "puk.wav", "0123456789");
   dos::Files files(dir);
-  auto part = files.ReadPart("dane/puk.wav", 4, 3);
-  ASSERT_TRUE(part);
-  EXPECT_EQ(part->bytes, Bytes("456"));
-  EXPECT_EQ(part->file_size, 10u);
-  part = files.ReadPart("dane/puk.wav", 8, 100);
-  EXPECT_EQ(part->bytes, Bytes("89"));
-  part = files.ReadPart("dane/puk.wav", 44, 100);
-  ASSERT_TRUE(part);
-  EXPECT_TRUE(part->bytes.empty());
+  auto part = files.Read("dane/puk.wav", 4, 3);
+  ASSERT_TRUE(part.ok());
+  EXPECT_EQ(part.bytes, Bytes("456"));
+  EXPECT_EQ(part.file_size, 10u);
+  part = files.Read("dane/puk.wav", 8, 100);
+  EXPECT_EQ(part.bytes, Bytes("89"));
+  part = files.Read("dane/puk.wav", 44, 100);
+  ASSERT_TRUE(part.ok());
+  EXPECT_TRUE(part.bytes.empty());
 }
 
 TEST(FilesTest, WriteAtomicCreatesAndReplacesWithoutLeftovers) {

@@ -3,6 +3,8 @@
 // time. Nothing above the machine knows which; each device sees only its part.
 #pragma once
 
+#include <string>
+
 #include "platform/host/audio_out.h"
 #include "platform/host/frame_out.h"
 #include "platform/host/host_clock.h"
@@ -19,6 +21,10 @@ class Host {
   virtual FrameOut& frames() = 0;
   virtual AudioOut& audio() = 0;
   virtual MessageBox& messages() = 0;
+  // Finishes the files the host writes (the headless host's --wav) at the end of a
+  // run. Returns "" when all of it was written, else one line naming the file and
+  // the failure.
+  virtual std::string FinishOutput() { return {}; }
 };
 
 // A host that is all its concerns in one object but the sound (the headless host,
