@@ -1,6 +1,7 @@
 #include "run_program.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,10 +30,24 @@ TempDir::~TempDir() {
 
 fs::path ProgramPath() { return PIEKARNIA_PROGRAM; }
 
-Outcome RunPiekarnia(const Child& child) {
+fs::path ProgramCopyIn(const fs::path& dir) {
+  fs::create_directories(dir);
+  const fs::path copy = dir / "piekarnia";
+  fs::copy_file(ProgramPath(), copy, fs::copy_options::overwrite_existing);
+  fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec);
+  const fs::path top = fs::temp_directory_path();
+  for (fs::path at = dir; !at.empty() && at != top && at != at.parent_path(); at = at.parent_path())
+    fs::permissions(at, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
+  return copy;
+}
+
+namespace {
+
+Outcome Run(const Child& child, int signal, double signal_after_seconds) {
   TempDir err_dir;
   const fs::path err_path = err_dir.path() / "stderr.txt";
-  std::vector<std::string> argv_text{ProgramPath().string()};
+  std::vector<std::string> argv_text{(child.program.empty() ? ProgramPath() : child.program).string()};
   argv_text.insert(argv_text.end(), child.args.begin(), child.args.end());
   std::vector<char*> argv;
   for (auto& a : argv_text) argv.push_back(a.data());
@@ -52,7 +67,9 @@ Outcome RunPiekarnia(const Child& child) {
       else
         ::setenv(name.c_str(), value.c_str(), 1);
     }
-    if (child.run_as_uid && (::setgid(*child.run_as_uid) != 0 || ::setuid(*child.run_as_uid) != 0))
+    // Root's own groups go too: the user has only its own rights.
+    if (child.run_as_uid && (::setgroups(0, nullptr) != 0 || ::setgid(*child.run_as_uid) != 0 ||
+                             ::setuid(*child.run_as_uid) != 0))
       ::_exit(126);
     ::execv(argv[0], argv.data());
     ::_exit(127);
@@ -62,11 +79,16 @@ Outcome RunPiekarnia(const Child& child) {
   const auto start = std::chrono::steady_clock::now();
   int wstatus = 0;
   bool killed = false;
+  bool signalled = false;
   for (;;) {
     const pid_t done = ::waitpid(pid, &wstatus, WNOHANG);
     if (done == pid) break;
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (signal != 0 && !signalled && seconds >= signal_after_seconds) {
+      ::kill(pid, signal);
+      signalled = true;
+    }
     if (!killed && child.kill_after_seconds > 0 && seconds >= child.kill_after_seconds) {
       ::kill(pid, SIGKILL);
       killed = true;
@@ -82,6 +104,14 @@ Outcome RunPiekarnia(const Child& child) {
   if (WIFSIGNALED(wstatus)) out.signal = WTERMSIG(wstatus);
   out.stderr_text = ReadFile(err_path);
   return out;
+}
+
+}  // namespace
+
+Outcome RunPiekarnia(const Child& child) { return Run(child, 0, 0); }
+
+Outcome RunPiekarniaSignalled(const Child& child, int signal, double after_seconds) {
+  return Run(child, signal, after_seconds);
 }
 
 namespace {

@@ -28,11 +28,13 @@ class TempDir {
 struct Child {
   explicit Child(std::vector<std::string> program_args) : args(std::move(program_args)) {}
   std::vector<std::string> args;              // after the program's name
+  std::filesystem::path program;              // "": the build's ProgramPath()
   std::map<std::string, std::string> env;     // set in the child ("" value: unset)
   std::optional<unsigned> run_as_uid;         // drop root to this user first
   double kill_after_seconds = 0;              // > 0: SIGKILL after this long
   double hang_seconds = 120;                  // a run this long is a hang: killed
 
+  Child& Program(std::filesystem::path p) { program = std::move(p); return *this; }
   Child& Env(std::map<std::string, std::string> e) { env = std::move(e); return *this; }
   Child& AsUser(std::optional<unsigned> uid) { run_as_uid = uid; return *this; }
   Child& KillAfter(double seconds) { kill_after_seconds = seconds; return *this; }
@@ -48,7 +50,14 @@ struct Outcome {
 
 // The piekarnia executable this build made.
 std::filesystem::path ProgramPath();
+// A copy of it in dir, which is made reachable by everyone (dir and the folders
+// above it up to the temporary directory), for a run as another user: the build
+// tree may sit in a private folder that user cannot enter.
+std::filesystem::path ProgramCopyIn(const std::filesystem::path& dir);
 Outcome RunPiekarnia(const Child& child);
+// RunPiekarnia with a signal sent to the child after
+// `after_seconds`.
+Outcome RunPiekarniaSignalled(const Child& child, int signal, double after_seconds);
 
 // One line of a trace with its fields read as text.
 struct TraceLine {

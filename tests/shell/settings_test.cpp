@@ -119,5 +119,20 @@ TEST(WriteSettings, AFailedWriteKeepsTheOldFileAndTheGameGoesOn) {
   EXPECT_EQ(writes[0].Num("ok"), 0);
 }
 
+// Closing the window in the settings screen keeps what the player changed there,
+// though the main menu, which saves the settings, is not shown again.
+TEST(WriteSettings, WindowClosedInTheSettingsScreenSavesTheChange) {
+  RunDir dir("20\r\n0\r\n0\r\n10\r\n");
+  const RunResult run = RunProgram(
+      dir, "20 press Enter\n60 press Space\n100 press Down\n102 press Enter\n104 press Enter\n",
+      {"--tail-ticks", "1000"}, 150);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.why, "window closed");
+  EXPECT_EQ(dir.Read("dane.dan"), "0\r\n0\r\n0\r\n10\r\n");
+  const auto writes = Only(run.trace, "settings");
+  ASSERT_FALSE(writes.empty());
+  EXPECT_EQ(writes.back().Arr("values"), (std::vector<double>{0, 0, 0, 10}));
+}
+
 }  // namespace
 }  // namespace game_test
