@@ -1,6 +1,7 @@
 #include "platform/dos/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,11 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+fs::path WriteTextAt(const fs::path& path) {
+  WriteText(path, "");
+  return path;
+}
 
 TEST(FilesTest, FindsTheExactNameFirstThenIgnoresCase) {
   const auto dir = FreshDir("find");
@@ -62,6 +68,88 @@ TEST(FilesTest, ReadGivesTheBytesFromAnOffsetAndTheFileSize) {
   EXPECT_TRUE(part.bytes.empty());
 }
 
+// What a read that fails says, one case for each kind of failure.
+TEST(FilesTest, AFailedReadSaysWhy) {
+  const auto dir = FreshDir("why");
+  fs::create_directories(dir / "dane" / "folder.pcx");
+  ASSERT_EQ(::mkfifo((dir / "dane" / "pipe.pcx").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", dir / "dane" / "zero.pcx");
+  fs::create_symlink("loop.pcx", dir / "dane" / "loop.pcx");
+  WriteText(dir / "dane" / "FILE.PCX", "x");
+  dos::Files files(dir);
+  const struct {
+    const char* name;
+    const char* reason;
+  } cases[] = {
+      {"dane/none.pcx", "file not found"},    {"none/tlo.pcx", "file not found"},
+      {"dane/file.pcx/x", "file not found"},  {"dane/folder.pcx", "is a directory"},
+      {"dane/pipe.pcx", "not a regular file"},  // and no wait for a writer
+      {"dane/zero.pcx", "not a regular file"},
+      {"dane/loop.pcx", "too many levels of symbolic links"},
+  };
+  for (const auto& c : cases) {
+    const dos::FileRead r = files.Read(c.name);
+    EXPECT_FALSE(r.ok()) << c.name;
+    EXPECT_EQ(r.reason, c.reason) << c.name;
+  }
+}
+
+TEST(FilesTest, AFileLargerThanTheLimitIsAFatalErrorBeforeAnythingIsRead) {
+  const auto dir = FreshDir("huge");
+  WriteText(dir / "dane" / "tlo.pcx", "");
+  // Sparse: 20 GB that take no room on the disk.
+  fs::resize_file(dir / "dane" / "tlo.pcx", 20ull << 30);
+  fs::resize_file(WriteTextAt(dir / "dane" / "limit.pcx"), dos::kMaxFileBytes);
+  dos::Files files(dir);
+  try {
+    files.ReadAll("dane/TLO.PCX");
+    ADD_FAILURE() << "read it";
+  } catch (const platform::FatalError& e) {
+    EXPECT_STREQ(e.what(), "dane/TLO.PCX: cannot read: larger than 16 MB (21474836480 bytes)");
+  }
+  EXPECT_EQ(files.Read("dane/limit.pcx").bytes.size(), dos::kMaxFileBytes);
+}
+
+TEST(FilesTest, ANameInAnotherCaseIsFoundAlsoAfterTheDirectoryChanged) {
+  const auto dir = FreshDir("listing");
+  WriteText(dir / "DANE" / "A.PCX", "a");
+  dos::Files files(dir);
+  EXPECT_EQ(files.ReadAll("dane/a.pcx"), Bytes("a"));
+  EXPECT_FALSE(files.ReadAll("dane/b.pcx"));
+  WriteText(dir / "DANE" / "B.PCX", "b");
+  EXPECT_EQ(files.ReadAll("dane/b.pcx"), Bytes("b"));
+  fs::remove(dir / "DANE" / "A.PCX");
+  WriteText(dir / "DANE" / "a.Pcx", "new");
+  EXPECT_EQ(files.ReadAll("dane/a.pcx"), Bytes("new"));
+}
+
+TEST(FilesTest, WriteAtomicWritesThroughASymbolicLinkAndKeepsIt) {
+  const auto dir = FreshDir("link");
+  WriteText(dir / "elsewhere" / "settings.txt", "old\r\n");
+  fs::create_directories(dir / "run");
+  fs::create_symlink("../elsewhere/settings.txt", dir / "run" / "dane.dan");
+  dos::Files files(dir / "run");
+  EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("new\r\n")), "");
+  EXPECT_TRUE(fs::is_symlink(dir / "run" / "dane.dan"));
+  EXPECT_EQ(ReadText(dir / "elsewhere" / "settings.txt"), "new\r\n");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir / "elsewhere")) ++entries;
+  EXPECT_EQ(entries, 1);  // no temporary file left beside the target
+}
+
+// Something that is not a regular file is never replaced: a FIFO with no reader
+// is an error, and it stays a FIFO.
+TEST(FilesTest, ReplaceFileNeverReplacesWhatIsNotARegularFile) {
+  const auto dir = FreshDir("fifo");
+  const auto pipe = dir / "pipe.png";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::string reason = dos::ReplaceFile(pipe, Bytes("png"), false);
+  EXPECT_EQ(reason.rfind("cannot open: ", 0), 0u) << reason;
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_EQ(dos::ReplaceFile("/dev/null", Bytes("x"), false), "");
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
 TEST(FilesTest, WriteAtomicCreatesAndReplacesWithoutLeftovers) {
   const auto dir = FreshDir("write");
   dos::Files files(dir);
@@ -88,6 +176,15 @@ bool AsUnprivileged(const std::function<bool()>& check) {
   int status = 0;
   ::waitpid(pid, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(FilesTest, AnUnreadableFileIsPermissionDenied) {
+  const auto dir = FreshDir("denied");
+  WriteText(dir / "dane.dan", "0");
+  fs::permissions(dir / "dane.dan", fs::perms::none);
+  const bool passed = AsUnprivileged(
+      [&] { return dos::Files(dir).Read("dane.dan").reason == "permission denied"; });
+  EXPECT_TRUE(passed);
 }
 
 TEST(FilesTest, WriteAtomicInAReadOnlyDirectoryKeepsTheOldFile) {

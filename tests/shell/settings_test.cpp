@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(GoodFile{"0\r\n-2\r\n0\r\n-34\r\n", {0, -2, 0, -34}},
                     GoodFile{"0,-2,0,-34", {0, -2, 0, -34}},
                     GoodFile{"  20 \n\n 9\n1\n120", {20, 9, 1, 120}},
-                    GoodFile{"0, 1.5\t0 +7\r\n99\r\n", {0, 1.5f, 0, 7}}));
+                    GoodFile{"0, 1.5\t0 +7\r\n99\r\n", {0, 1.5f, 0, 7}},
+                    GoodFile{"\xEF\xBB\xBF" "20\r\n1\r\n0\r\n32\r\n", {20, 1, 0, 32}}));
 
 struct BadFile {
   const char* text;
@@ -64,13 +65,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"0\r\n0\r\n5x\r\n0\r\n", "dane.dan, line 3: expected a number, found '5x'"},
         BadFile{"nan 0 0 0", "dane.dan, line 1: expected a number, found 'nan'"},
         BadFile{"0 0 0 1e99",
-                "dane.dan, line 1: expected a number, found '1e99', which is out of range"}));
+                "dane.dan, line 1: expected a number, found '1e99', which is out of range"},
+        BadFile{"0\r\n\x1b[2J\xff\r\n", "dane.dan, line 2: expected a number, found '\\x1b[2J\\xff'"}));
 
 TEST(ReadSettings, MissingFileIsFatal) {
   RunDir dir;
   std::filesystem::remove(dir.path() / "dane.dan");
   Bench bench(dir);
   EXPECT_THROW(game::ReadSettings(bench.machine()), platform::FatalError);
+}
+
+TEST(ReadSettings, AFolderInItsPlaceIsFatalAndSaysSo) {
+  RunDir dir;
+  std::filesystem::remove(dir.path() / "dane.dan");
+  std::filesystem::create_directory(dir.path() / "dane.dan");
+  Bench bench(dir);
+  try {
+    game::ReadSettings(bench.machine());
+    FAIL() << "read a folder";
+  } catch (const platform::FatalError& e) {
+    EXPECT_STREQ(e.what(), "dane.dan: cannot open: is a directory");
+  }
 }
 
 TEST(WriteSettings, WholeValuesPlainAndOthersReadBackTheSame) {
