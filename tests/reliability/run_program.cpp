@@ -100,6 +100,7 @@ Outcome Run(const Child& child, int signal, double signal_after_seconds) {
     }
     std::this_thread::sleep_for(std::chrono::microseconds(killed ? 1000 : 200));
   }
+  out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (WIFEXITED(wstatus)) out.status = WEXITSTATUS(wstatus);
   if (WIFSIGNALED(wstatus)) out.signal = WTERMSIG(wstatus);
   out.stderr_text = ReadFile(err_path);
@@ -112,6 +113,37 @@ Outcome RunPiekarnia(const Child& child) { return Run(child, 0, 0); }
 
 Outcome RunPiekarniaSignalled(const Child& child, int signal, double after_seconds) {
   return Run(child, signal, after_seconds);
+}
+
+XServer::XServer() {
+  int fds[2];
+  if (::access("/usr/bin/Xvfb", X_OK) != 0 || ::pipe(fds) != 0) return;
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    ::close(fds[0]);
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, 0);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    const std::string fd = std::to_string(fds[1]);
+    ::execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+            "-nolisten", "tcp", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(fds[1]);
+  // The server writes its display number when it is ready.
+  char buffer[32] = {};
+  const ssize_t n = ::read(fds[0], buffer, sizeof buffer - 1);
+  ::close(fds[0]);
+  if (n <= 0) return;
+  display_.assign(1, ':');
+  for (ssize_t i = 0; i < n && buffer[i] != '\n'; ++i) display_.push_back(buffer[i]);
+}
+
+XServer::~XServer() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGTERM);
+  ::waitpid(pid_, nullptr, 0);
 }
 
 namespace {

@@ -45,6 +45,7 @@ struct Outcome {
   int status = -1;       // exit status; -1 when a signal ended it
   int signal = 0;        // the signal that ended it
   bool hung = false;     // killed for running past hang_seconds
+  double seconds = 0;    // how long it ran
   std::string stderr_text;
 };
 
@@ -55,9 +56,23 @@ std::filesystem::path ProgramPath();
 // tree may sit in a private folder that user cannot enter.
 std::filesystem::path ProgramCopyIn(const std::filesystem::path& dir);
 Outcome RunPiekarnia(const Child& child);
-// RunPiekarnia with a signal sent to the child after
-// `after_seconds`.
+// RunPiekarnia with a signal sent to the child after `after_seconds`.
 Outcome RunPiekarniaSignalled(const Child& child, int signal, double after_seconds);
+
+// An X server of our own (Xvfb) for a test, stopped with the object; display() is
+// "" when there is no Xvfb.
+class XServer {
+ public:
+  XServer();
+  ~XServer();
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+  const std::string& display() const { return display_; }
+
+ private:
+  int pid_ = -1;
+  std::string display_;
+};
 
 // One line of a trace with its fields read as text.
 struct TraceLine {

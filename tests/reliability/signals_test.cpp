@@ -79,5 +79,27 @@ TEST(StopSignalWindow, SigtermSavesTheSettingsAndEndsTheTrace) {
   ExpectSavedOnSignal(run, trace, out);
 }
 
+// The fatal-error box waits for the player; a signal ends the program all the same
+// (status 1, the run's own), everything having been written before the box.
+TEST(StopSignalWindow, EndsTheProgramWhileTheFatalErrorBoxWaits) {
+  const XServer x;
+  if (x.display().empty()) GTEST_SKIP() << "no Xvfb to show the box on";
+  TempDir dir;
+  WriteFile(dir.path() / "dane.dan", kDefaultSettings);  // and no data: a fatal error
+  const fs::path trace = dir.path() / "trace.jsonl";
+  const Outcome out = RunPiekarniaSignalled(
+      Child({"--dir", dir.path().string(), "--trace", trace.string()})
+          .Env({{"DISPLAY", x.display()}, {"SDL_VIDEODRIVER", "x11"}, {"SDL_AUDIODRIVER", "dummy"}})
+          .HangAfter(30),
+      SIGTERM, 3.0);
+  ASSERT_FALSE(out.hung) << "the box held the program past the signal";
+  EXPECT_EQ(out.signal, 0);
+  EXPECT_EQ(out.status, 1) << out.stderr_text;
+  if (out.seconds < 3.0) GTEST_SKIP() << "no box was shown: " << out.stderr_text;
+  const auto lines = ReadTrace(trace);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().Str("why"), "fatal");
+}
+
 }  // namespace
 }  // namespace reliability
