@@ -1,6 +1,7 @@
 #include "platform/dos/files.h"
 
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -164,13 +165,23 @@ TEST(FilesTest, WriteAtomicCreatesAndReplacesWithoutLeftovers) {
   EXPECT_NE(files.WriteAtomic("nowhere/dane.dan", Bytes("1")), "");
 }
 
+// A fresh folder under the system's temporary one that another user can enter
+// (the tests' own folder may be in a private build tree).
+fs::path ReachableDir() {
+  std::string pattern = (fs::temp_directory_path() / "piekarnia-files-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return {};
+  fs::permissions(pattern, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  return pattern;
+}
+
 // Runs the check in a child without root's right to write anywhere, when the tests
 // run as root; returns whether it passed.
 bool AsUnprivileged(const std::function<bool()>& check) {
   if (::geteuid() != 0) return check();
   const pid_t pid = ::fork();
   if (pid == 0) {
-    const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
+    const bool ok = ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0 &&
+                    check();
     ::_exit(ok ? 0 : 1);
   }
   int status = 0;
@@ -179,16 +190,17 @@ bool AsUnprivileged(const std::function<bool()>& check) {
 }
 
 TEST(FilesTest, AnUnreadableFileIsPermissionDenied) {
-  const auto dir = FreshDir("denied");
+  const auto dir = ReachableDir();
   WriteText(dir / "dane.dan", "0");
   fs::permissions(dir / "dane.dan", fs::perms::none);
   const bool passed = AsUnprivileged(
       [&] { return dos::Files(dir).Read("dane.dan").reason == "permission denied"; });
+  fs::remove_all(dir);
   EXPECT_TRUE(passed);
 }
 
 TEST(FilesTest, WriteAtomicInAReadOnlyDirectoryKeepsTheOldFile) {
-  const auto dir = FreshDir("readonly");
+  const auto dir = ReachableDir();
   WriteText(dir / "dane.dan", "old\r\n");
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
@@ -201,6 +213,7 @@ TEST(FilesTest, WriteAtomicInAReadOnlyDirectoryKeepsTheOldFile) {
   fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
   EXPECT_TRUE(passed);
   EXPECT_EQ(ReadText(dir / "dane.dan"), "old\r\n");
+  fs::remove_all(dir);
 }
 
 TEST(FatalReportTest, OneLineOnStderrTheHostsMessageAndTheEndEvent) {
