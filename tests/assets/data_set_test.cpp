@@ -24,7 +24,7 @@ class DataSet : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ =
-        fs::temp_directory_path() /
+        fs::path(::testing::TempDir()) /
         ("piekarnia-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
          "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
