@@ -44,7 +44,7 @@ TEST(HeroFiles, TheSetHoldsExactlyTheFilesTheGameLoads) {
 }
 
 TEST(HeroFiles, EachLoadsIntoTheLargeBankWithItsFramesInsideTheirRooms) {
-  const auto dir = std::filesystem::temp_directory_path() / "piekarnia_sprites_load";
+  const auto dir = std::filesystem::path(testing::TempDir()) / "piekarnia_sprites_load";
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "dane");
   for (const std::string& name : HeroNames()) {

@@ -22,7 +22,7 @@ inline std::filesystem::path FreshDir() {
   std::string name = std::string(info->test_suite_name()) + "_" + info->name();
   for (char& c : name)
     if (c == '/') c = '_';
-  auto dir = std::filesystem::temp_directory_path() / "piekarnia_kit_tests" / name;
+  auto dir = std::filesystem::path(testing::TempDir()) / "piekarnia_kit_tests" / name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir / "dane");
   return dir;
