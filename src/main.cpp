@@ -3,14 +3,16 @@
 #include <memory>
 #include <new>
 
+#include "game/settings.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/host_error.h"
 #include "platform/host/sdl_host.h"
-#include "platform/machine.h"
 #include "platform/options.h"
 #include "platform/run.h"
+#include "platform/run_dirs.h"
 #include "platform/stop.h"
 #include "platform/stop_signals.h"
+#include "platform/window_icon.h"
 #include "shell/program.h"
 
 namespace {
@@ -33,29 +35,29 @@ int Run(int argc, char** argv) {
     return 0;
   }
 
+  // Where the data, the settings and the screenshots are: --dir, the install's
+  // share directory and the player's home, or the build tree.
+  platform::RunDirs dirs;
+  try {
+    dirs = platform::SettleRunDirs(options, game::kDataDirectory, game::kSettingsFile);
+  } catch (const platform::FatalError& e) {
+    platform::PrintErrorLine(e.what());
+    return 1;
+  }
+
   std::unique_ptr<host::Host> host;
   try {
-    const host::HostSettings settings = platform::HostSettingsOf(options);
+    host::HostSettings settings = platform::HostSettingsOf(options);
+    settings.screenshot_dir = dirs.screenshots;
+    if (!options.headless && dirs.icon) settings.icon = platform::ReadWindowIcon(*dirs.icon);
     host = options.headless ? host::MakeHeadlessHost(settings) : host::MakeSdlHost(settings);
   } catch (const host::HostError& e) {
     platform::PrintErrorLine(e.what());
     return 1;
   }
 
-  std::unique_ptr<platform::Machine> machine;
-  try {
-    machine = std::make_unique<platform::Machine>(options, *host);
-  } catch (const platform::UsageError& e) {
-    platform::PrintErrorLine(e.what());
-    return 2;
-  } catch (const platform::FatalError& e) {
-    platform::PrintErrorLine(e.what());
-    platform::ShowFatalBox(*host, e.what(), 1);
-    return 1;
-  }
-  return platform::RunToEnd(*machine, *host, [&] {
-    platform::RunWithDataHint(*machine, game::kDataDirectory, [&] { game::RunProgram(*machine); });
-  });
+  return platform::RunMachine(options, *host, game::kDataDirectory,
+                              [](platform::Machine& machine) { game::RunProgram(machine); });
 }
 
 }  // namespace

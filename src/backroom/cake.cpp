@@ -1,4 +1,5 @@
 #include "backroom/backroom.h"
+#include "game/fright.h"
 #include "game/game.h"
 #include "game/sprites.h"
 #include "platform/kit/kit.h"
@@ -12,15 +13,16 @@ void BackRoomClip(kit::Kit& kit) { kit.SetClipRect(0, 0, 639, 347); }
 
 // A hit or a wall ends the flight; the landed cake is drawn again on the other page
 // in the next step.
-void Land(WorldState& w) {
-  w.HeroAction = 0;
+void Land(Game& g) {
+  auto& w = g.world;
+  FreeHero(g);
   w.CakeRedraw = 1;
   w.CakeFlying = 0;
 }
 
 void Splat(Game& g, const char* picture) {
   LoadImageFile(g, picture, Bank::Small, 0);
-  Land(g.world);
+  Land(g);
 }
 
 void HitMice(Game& g) {
@@ -32,13 +34,13 @@ void HitMice(Game& g) {
     // Hit while coming out, it stays in that phase, where its stun count does not
     // run: it stays stunned (and throws no cheese) for the rest of the game.
     w.BackMouseStep = 61;
-    Land(w);
+    Land(g);
   }
   if (w.CakeX > 230 && w.CakeX < 300 && w.FrontMouseStep > 34 && w.CakeDirection == 3 &&
       w.CakeY > 300) {
     w.FrontMouseStunned = 1;
     w.FrontMouseStep = 49;
-    Land(w);
+    Land(g);
     w.CakeY -= 20;
   }
 }
@@ -153,7 +155,7 @@ void UpdateCakeThrow(Game& g) {
 void CheckFlightTimeout(Game& g) {
   auto& w = g.world;
   if (w.FlightSteps > 15) {
-    w.HeroAction = 0;
+    FreeHero(g);
     w.FlightSteps = 0;
     // Only a cake stopped in mid-air is drawn again: after a roll's cool-down byte 0
     // of the small bank holds the roll, and (CakeX, CakeY) is no place of it.
@@ -167,6 +169,12 @@ void CheckFlightTimeout(Game& g) {
 void UpdateCakeCarrying(Game& g) {
   auto& w = g.world;
   if (w.CakeState == 1) {
+    // A roll's throw that a fright stopped would carry over into the cake's first
+    // throw, which shares ThrowStep: it would skip the step that places the cake.
+    if (w.HeldItem != 10) {
+      w.ThrowStep = 0;
+      w.RollLaunched = 0;
+    }
     w.CakeState = 2;
     w.HeldItem = 10;  // for good: no more rolls or broom
     w.WalkPhase = 4;

@@ -1,5 +1,7 @@
 #include "backroom/backroom.h"
+#include "game/fright.h"
 #include "game/game.h"
+#include "game/scene.h"
 #include "game/sprites.h"
 
 namespace game {
@@ -18,15 +20,6 @@ void LoadStartleSet(Game& g) {
   if (w.CakeState == 11) LoadImageFile(g, "dane/kuchas56.ani", Bank::Large, 0);
 }
 
-void EndScene(WorldState& w) {
-  w.StartleCycle = 0;
-  w.StartleFrame = 0;
-  w.HeroAction = 0;
-  w.WalkPhase = 4;
-  w.FrontCheeseHit = 0;
-  w.BackCheeseHit = 0;
-}
-
 }  // namespace
 
 // The fright: in the bakery four cycles of frames 1, 2, 3, 2 (18 steps in all), in
@@ -38,6 +31,7 @@ void RunStartleScene(Game& g) {
   const bool bakery = w.CurrentRoom == 0;
   const bool back_room = w.CurrentRoom == 1;
   const bool effects = SoundEffectsOn(g);
+  if (w.StartleFrame == 0) TraceScene(g, "startle", "begin");
   w.StartleFrame += 1;
   if (w.StartleFrame == 1) {
     w.StartleCycle = 0;
@@ -75,14 +69,14 @@ void RunStartleScene(Game& g) {
   // nothing and ends the scene.
   if (bakery) {
     if (w.StartleCycle > 4) {
-      EndScene(w);
+      EndStartleScene(g);
     } else if (w.StartleCycle == 4) {
       w.StartleCycle = 5;
     }
   }
   if (back_room) {
     if (w.StartleCycle > 7) {
-      EndScene(w);
+      EndStartleScene(g);
     } else if (w.StartleCycle == 7) {
       w.StartleCycle = 8;
     }

@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "backroom/backroom.h"
+#include "game/fright.h"
 #include "game/game.h"
 #include "game/roll_icons.h"
 #include "game/sprites.h"
@@ -46,10 +47,12 @@ void FlyUpOrDown(Game& g) {
   const float y = w.RollBaseY + w.RollOffsetY;
   if (up && y < 240) {
     EndRollFlight(w);
+    FreeHero(g);
     w.RollSpeed = 10;
     w.RollBraking = 1;
   } else if (!up && y > 430) {
     EndRollFlight(w);
+    FreeHero(g);
     w.RollSpeed = 0;
     w.RollBraking = 0;
   }
@@ -77,7 +80,10 @@ void FlySideways(Game& g) {
   const bool out = w.CurrentRoom == 0   ? (w.RollX < 270 || w.RollX > 500)
                    : w.CurrentRoom == 1 ? (w.RollX > 370 || w.RollX < 140)
                                         : false;
-  if (out) EndRollFlight(w);
+  if (out) {
+    EndRollFlight(w);
+    FreeHero(g);
+  }
 }
 
 // Launches the roll from the hero's hands by facing; one roll in the air at a time.

@@ -4,6 +4,7 @@
 
 namespace game {
 struct Game;
+struct WorldState;
 
 void RedrawRollStrip(Game& g);    // roll strip redraw (RollStripDirty)
 void StepOvenFlicker(Game& g);    // the oven's two pictures in turn, room 0
@@ -15,6 +16,10 @@ void WalkIntoBackRoom(Game& g);   // passage walk into the back room
 void StepCustomerClock(Game& g);
 void StepCustomerVisit(Game& g);  // customers at the window, the first-visit story
 void UpdateRoaches(Game& g);      // the swarm; may run the overrun ending
+
+// The swarm before the game's first step: slot 0 emerging at (500, 250), the other
+// slots waiting at (420, 240 + 20 i). Part of the game set-up.
+void PlaceRoaches(WorldState& w);
 
 // Four cockroaches walking when the next one is due: the story in 320x200, then the
 // closing sequence.

@@ -111,13 +111,17 @@ void RunReturnEvent(Game& g) {
     return;
   }
   const int n = static_cast<int>(w.ReturnEventTimer) - 18;  // pictures 2, 3, 4
+  if (n == 2) TraceScene(g, "return", "begin");
   auto& kit = g.machine.kit();
   const bool empty = w.ReturnEvent == 1;
   kit.RestoreRect(1, 240, 230, w.FloorRect);
   kit.FreeRect(w.FloorRect);
   kit.ShowPcx(1, empty ? 433 : 419, 248, ReturnPicture(w.ReturnEvent, n));
   w.FloorRect = Store(kit, 240, 230, 559, 458);
-  if (n == 4) w.ReturnEvent = 10;
+  if (n == 4) {
+    w.ReturnEvent = 10;
+    TraceScene(g, "return", "end");
+  }
 }
 
 void WalkIntoBackRoom(Game& g) {

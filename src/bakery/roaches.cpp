@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "bakery/bakery.h"
+#include "game/fright.h"
 #include "game/game.h"
 #include "game/sprites.h"
 #include "game/step_keys.h"
@@ -173,18 +174,23 @@ void MeetHero(WorldState& w, size_t i) {
 }
 
 // A falling roll (sideways), a slowed one (up or down) or the broom's sweep squashes.
-void TestHits(WorldState& w, size_t i) {
+void TestHits(Game& g, size_t i) {
+  auto& w = g.world;
   if (w.RollOffsetY > 50 && InRollBox(w, i) && (w.RollFlight == 1 || w.RollFlight == 2) &&
       Hittable(w.RoachState[i])) {
     Squash(w, i);
     EndRollFlight(w);
+    FreeHero(g);
   }
   if (w.RollSpeed < 5 && InRollBox(w, i) && (w.RollFlight == 3 || w.RollFlight == 4) &&
       Hittable(w.RoachState[i])) {
     Squash(w, i);
     EndRollFlight(w);
+    FreeHero(g);
   }
-  if (w.SweepStep > 1 && w.HeldItem == 2 && Hittable(w.RoachState[i]) && InBroomBox(w, i)) {
+  // Only a sweep under way: one that a fright stopped leaves SweepStep at 2 or 3.
+  if (w.SweepStep > 1 && w.HeldItem == 2 && w.HeroAction == 2 && Hittable(w.RoachState[i]) &&
+      InBroomBox(w, i)) {
     Squash(w, i);
   }
 }
@@ -198,10 +204,20 @@ void VisitSlot(Game& g, size_t i) {
   Squashed(g, i);
   MeetHero(g.world, i);
   ReadStepKey(g);
-  TestHits(g.world, i);
+  TestHits(g, i);
 }
 
 }  // namespace
+
+void PlaceRoaches(WorldState& w) {
+  w.RoachState[0] = 1;
+  w.RoachX[0] = 500;
+  w.RoachY[0] = 250;
+  for (size_t i = 1; i < kRoachSlots; ++i) {
+    w.RoachX[i] = 420;
+    w.RoachY[i] = 240.0f + 20.0f * static_cast<float>(i);
+  }
+}
 
 // The swarm in the bakery; in the back room it keeps its state and stands still.
 void UpdateRoaches(Game& g) {

@@ -10,6 +10,10 @@ namespace game {
 void ExitSequence(Game& g) {
   auto& kit = g.machine.kit();
   auto& w = g.world;
+  // The scenes that run in the game's steps end with the game.
+  if (w.StartleFrame != 0 || w.StartleCycle != 0) TraceScene(g, "startle", "end");
+  if (w.ReturnEvent > 0 && w.ReturnEvent < 8 && w.ReturnEventTimer > 19)
+    TraceScene(g, "return", "end");
   TraceScene(g, "game", "end");
   TraceScene(g, "closing", "begin");
   // In 320x200 (after the overrun ending or the final film) the kit refuses this

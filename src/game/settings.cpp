@@ -17,9 +17,10 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kSettingsFile = "dane.dan";
-
-bool IsSeparator(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == ','; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// A number ends at a comma, a blank or a line end; only blanks and line ends come
+// before one, so a second comma is no number.
+bool EndsNumber(char c) { return IsBlank(c) || c == ','; }
 
 using platform::Quoted;
 
@@ -65,7 +66,8 @@ std::string FormatNumber(float v) {
 
 Settings ReadSettings(platform::Machine& m) {
   const dos::FileRead read = m.files().Read(kSettingsFile);
-  if (!read.ok()) throw platform::FatalError(std::string(kSettingsFile), "cannot open", read.reason);
+  if (!read.ok())
+    throw platform::FatalError(std::string(kSettingsFile), "cannot open", read.reason);
   std::string_view text(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size());
   // A byte-order mark, as some editors write, is not part of the first number.
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
@@ -73,15 +75,20 @@ Settings ReadSettings(platform::Machine& m) {
   std::array<float, 4> values{};
   size_t pos = 0;
   int line = 1;
+  bool first = true;
   for (float& value : values) {
-    while (pos < text.size() && IsSeparator(text[pos])) {
+    while (pos < text.size() && IsBlank(text[pos])) {
       if (text[pos] == '\n') ++line;
       ++pos;
     }
-    if (pos == text.size()) BadFile(line, "the end of the file");
+    // A file with no number at all is wrong from its first line.
+    if (pos == text.size()) BadFile(first ? 1 : line, "the end of the file");
+    if (text[pos] == ',') BadFile(line, "','");
     size_t start = pos;
-    while (pos < text.size() && !IsSeparator(text[pos])) ++pos;
+    while (pos < text.size() && !EndsNumber(text[pos])) ++pos;
     value = ParseNumber(text.substr(start, pos - start), line);
+    if (pos < text.size() && text[pos] == ',') ++pos;  // the comma that ended it
+    first = false;
   }
   return Settings{values[0], values[1], values[2], values[3]};
 }
@@ -92,9 +99,8 @@ void WriteSettings(platform::Machine& m, const Settings& s) {
   for (float v : values) text += FormatNumber(v) + "\r\n";
   std::string reason = m.files().WriteAtomic(
       kSettingsFile, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
-  m.trace().Emit("settings",
-                 {{"values", std::vector<double>(values.begin(), values.end())},
-                  {"ok", reason.empty()}});
+  m.trace().Emit("settings", {{"values", std::vector<double>(values.begin(), values.end())},
+                              {"ok", reason.empty()}});
   // The player's old settings stay as they were; the game goes on with the new ones.
   if (!reason.empty()) {
     m.Print(std::string(kSettingsFile) + ": the settings could not be saved (" + reason +

@@ -1,11 +1,16 @@
 // The four settings kept in "dane.dan" between runs.
 #pragma once
 
+#include <string_view>
+
 namespace platform {
 class Machine;
 }
 
 namespace game {
+
+// The settings file in the run directory.
+inline constexpr std::string_view kSettingsFile = "dane.dan";
 
 struct Settings {
   float MusicSetting = 0;  // 0 music on, 20 off

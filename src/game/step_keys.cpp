@@ -19,11 +19,20 @@ void ApplyArrowKeys(Game& g) {
   key = key.substr(key.size() - 1);
   auto& w = g.world;
   switch (static_cast<unsigned char>(key[0])) {
-    case 77: w.MoveRequest = 1; break;
-    case 75: w.MoveRequest = 2; break;
-    case 80: w.MoveRequest = 3; break;
-    case 72: w.MoveRequest = 4; break;
-    default: break;
+    case 77:
+      w.MoveRequest = 1;
+      break;
+    case 75:
+      w.MoveRequest = 2;
+      break;
+    case 80:
+      w.MoveRequest = 3;
+      break;
+    case 72:
+      w.MoveRequest = 4;
+      break;
+    default:
+      break;
   }
 }
 

@@ -72,7 +72,7 @@ struct WorldState {
 
 // The thrown roll's flight ends (at the room's edge or on a squash). RollSpeed and
 // RollBraking are left to the caller, so that a sideways flight keeps them for the next
-// up or down one.
+// up or down one; the caller frees the hero (FreeHero).
 inline void EndRollFlight(WorldState& w) {
   w.RollFlight = 0;
   w.RollOffsetY = 0;
@@ -80,7 +80,6 @@ inline void EndRollFlight(WorldState& w) {
   w.RollX = 0;
   w.RollBaseY = 0;
   w.RollApex = 0;
-  w.HeroAction = 0;
 }
 
 }  // namespace game

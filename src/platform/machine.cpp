@@ -20,6 +20,7 @@
 #include "platform/hw/port_bus.h"
 #include "platform/hw/sound_blaster.h"
 #include "platform/kit/kit.h"
+#include "platform/recorder.h"
 #include "platform/screenshot.h"
 #include "platform/script.h"
 #include "platform/stop.h"
@@ -74,7 +75,7 @@ struct Machine::Impl {
         input(h.input()),
         frames(h.frames()),
         audio(h.audio()),
-        files(o.dir),
+        files(o.dir, o.write_dir),
         dma(memory),
         kit(memory, files, trace),
         blaster(BlasterOf(o)),
@@ -90,6 +91,7 @@ struct Machine::Impl {
       const uint64_t last = script->last_tick();
       script_end_tick = o.tail_ticks > UINT64_MAX - last ? UINT64_MAX : last + o.tail_ticks;
     }
+    if (o.record) recorder = std::make_unique<Recorder>(*o.record, seed, start_seconds);
     shots = o.shots;
     std::stable_sort(shots.begin(), shots.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -110,7 +112,7 @@ struct Machine::Impl {
     // A stop signal (noted by its handler) ends the run here, between two things
     // the game does.
     if (StopSignal() != 0) throw Stop{0, "signal"};
-    const uint64_t now = clock.Ticks();
+    const uint64_t now = recorder ? paced_tick : clock.Ticks();
     if (now != tick || first_round) {
       first_round = false;
       NewTick(now);
@@ -127,7 +129,11 @@ struct Machine::Impl {
     } else if (++idle_polls >= options.polls_per_tick) {
       idle_polls = 0;
       if (card) card->Advance(clock.Seconds());  // fed before the host sleeps
-      clock.IdleUntilNextTick();
+      if (recorder) {
+        WaitForTheHostsNextTick();
+      } else {
+        clock.IdleUntilNextTick();
+      }
       polls_since_round = kPumpPolls;  // the idle may have ended on an input event
       // A wake with no new tick and no input (the window waking to feed the sound)
       // goes back to idle after the next poll's round, not after P more polls: a
@@ -137,13 +143,37 @@ struct Machine::Impl {
     }
   }
 
+  // While recording, the machine's clock moves as a replay's does: one tick at a time,
+  // only when the game idles, and no sooner than the host's clock gets there. Input
+  // that comes meanwhile waits for the tick, where a replay applies its events.
+  void WaitForTheHostsNextTick() {
+    while (clock.Ticks() <= paced_tick) {
+      clock.IdleUntilNextTick();
+      if (card) card->Advance(clock.Seconds());
+      Take();
+    }
+    ++paced_tick;
+  }
+
+  // Host input: applied at once, or, while recording, kept for the next tick.
+  bool Take() {
+    events.clear();
+    input.PollEvents(events);
+    bool arrived = false;
+    for (const auto& e : events) {
+      if (recorder && e.kind != host::InputEvent::Kind::Quit) {
+        held.push_back(e);
+      } else {
+        arrived |= Apply(e);
+      }
+    }
+    return arrived;
+  }
+
   // Host input, sound and presenting. True when input arrived.
   bool Round() {
     polls_since_round = 0;
-    events.clear();
-    input.PollEvents(events);
-    bool input = false;
-    for (const auto& e : events) input |= Apply(e);
+    const bool input = Take();
     if (card) card->Advance(clock.Seconds());
     if (kit.TakeChanged()) present_pending = true;
     if (present_pending && frames.PresentDue()) {
@@ -156,9 +186,11 @@ struct Machine::Impl {
   void NewTick(uint64_t now) {
     tick = now;
     Round();
+    for (const auto& e : held) Applied(e);
+    held.clear();
     if (script) {
       while (next_event < script->events.size() && script->events[next_event].tick <= now) {
-        Apply(script->events[next_event++].event);
+        Applied(script->events[next_event++].event);
       }
     }
     keyboard.OnTick(now);
@@ -170,6 +202,12 @@ struct Machine::Impl {
     if (script && next_event == script->events.size() && now >= script_end_tick) {
       throw Stop{3, "script exhausted"};
     }
+  }
+
+  // An event of the tick, written into the recording as it is applied.
+  void Applied(const host::InputEvent& e) {
+    Apply(e);
+    if (recorder) recorder->Record(tick, e);
   }
 
   // True for input the game can see (keys, mouse).
@@ -217,10 +255,13 @@ struct Machine::Impl {
   std::optional<Script> script;
   uint64_t script_end_tick = 0;
   size_t next_event = 0;
+  std::unique_ptr<Recorder> recorder;
+  std::vector<host::InputEvent> held;  // recording: input waiting for the next tick
   std::vector<std::pair<uint64_t, std::filesystem::path>> shots;
   size_t next_shot = 0;
 
   uint64_t tick;
+  uint64_t paced_tick = tick;  // recording: the machine's own clock
   bool first_round = true;
   int idle_polls = 0;
   int polls_since_round = 0;
@@ -260,10 +301,13 @@ std::string Machine::GetEnv(std::string_view name) const {
 }
 
 void Machine::Print(std::string_view message) {
-  // One line of text whatever the message holds (a NUL, an escape sequence).
+  // One line of text whatever the message holds (a NUL, an escape sequence) on the
+  // terminal and in the trace; on the screen as a DOS program's output, where the
+  // console draws a glyph or '?' for each character.
   const std::string line = Excerpt(message, kMessageChars);
   std::fprintf(stderr, "%s\n", line.c_str());
   impl_->trace.Emit("message", {{"s", line}});
+  impl_->kit.ConsoleLine(message);
 }
 
 dos::Files& Machine::files() { return impl_->files; }

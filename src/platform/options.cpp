@@ -60,6 +60,7 @@ constexpr Flag kFlags[] = {
     {"--trace-state", &Options::trace_state},
     {"--no-sound", &Options::no_sound},
     {"--no-mouse", &Options::no_mouse},
+    {"--no-gamepad", &Options::no_gamepad},
     {"--fullscreen", &Options::fullscreen},
     {"--help", &Options::show_help},
     {"-h", &Options::show_help},
@@ -76,7 +77,13 @@ constexpr Valued kValued[] = {
      [](Options& o, std::string_view, std::string_view v) { o.script = std::string(v); }},
     {"--trace", [](Options& o, std::string_view, std::string_view v) { o.trace = std::string(v); }},
     {"--wav", [](Options& o, std::string_view, std::string_view v) { o.wav = std::string(v); }},
-    {"--dir", [](Options& o, std::string_view, std::string_view v) { o.dir = std::string(v); }},
+    {"--record",
+     [](Options& o, std::string_view, std::string_view v) { o.record = std::string(v); }},
+    {"--dir",
+     [](Options& o, std::string_view, std::string_view v) {
+       o.dir = std::string(v);
+       o.dir_given = true;
+     }},
     {"--seed",
      [](Options& o, std::string_view n, std::string_view v) { o.seed = ParseCount(n, v); }},
     {"--start-time",
@@ -131,6 +138,8 @@ Options ParseOptions(int argc, const char* const* argv) {
       throw UsageError("unexpected argument " + Quoted(arg));
     }
   }
+  // A headless run is its own recording: its script, seed and start time.
+  if (o.record && o.headless) throw UsageError("--record: only in the window, not with --headless");
   return o;
 }
 
@@ -138,6 +147,7 @@ host::HostSettings HostSettingsOf(const Options& options) {
   host::HostSettings settings;
   settings.sound = !options.no_sound;
   settings.mouse = !options.no_mouse;
+  settings.gamepad = !options.no_gamepad;
   settings.fullscreen = options.fullscreen;
   settings.wav = options.wav;
   return settings;
@@ -156,9 +166,12 @@ std::string HelpText() {
          "  --max-ticks N          stop after N ticks (status 3; ticks: at most a week)\n"
          "  --shot TICK:FILE.png   save the shown screen after TICK (repeatable)\n"
          "  --wav FILE             headless: write the sound to FILE\n"
-         "  --dir DIR              run directory holding dane/ and dane.dan (.)\n"
+         "  --record FILE          window: write the input as a script that replays the game\n"
+         "  --dir DIR              the data (DIR/dane/) and the settings (DIR/dane.dan) from DIR\n"
+         "                         (default: the install's, or dane/ here or beside the program)\n"
          "  --no-sound             no sound card (BLASTER is empty)\n"
          "  --no-mouse             no mouse driver\n"
+         "  --no-gamepad           no gamepads\n"
          "  --polls-per-tick P     polls without change before idling to the next tick\n"
          "                         (500; at most 100000)\n"
          "  --tail-ticks N         ticks to run after the script's last event (1000)\n"

@@ -26,9 +26,16 @@ struct Options {
   std::optional<uint64_t> max_ticks;
   std::vector<std::pair<uint64_t, std::filesystem::path>> shots;  // --shot TICK:FILE.png
   std::optional<std::filesystem::path> wav;
+  std::optional<std::filesystem::path> record;  // window only: the input as a script
+  // The run directory: holds dane/ and, without write_dir, what the run writes.
   std::filesystem::path dir = ".";
+  bool dir_given = false;  // --dir: data and settings both there, wherever the game is
+  // Where the run writes its files when not in `dir` (an installed game's settings,
+  // set by main); what is written there is read before `dir`.
+  std::optional<std::filesystem::path> write_dir;
   bool no_sound = false;
   bool no_mouse = false;
+  bool no_gamepad = false;
   int polls_per_tick = 500;
   uint64_t tail_ticks = 1000;
   bool fullscreen = false;

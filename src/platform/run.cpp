@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <optional>
 #include <system_error>
@@ -11,6 +12,8 @@
 #include "platform/host/host.h"
 #include "platform/host/host_error.h"
 #include "platform/machine.h"
+#include "platform/options.h"
+#include "platform/run_dirs.h"
 #include "platform/stop.h"
 #include "platform/stop_signals.h"
 #include "platform/trace.h"
@@ -55,11 +58,6 @@ void OutputFailed(Ending& end, const std::string& line) {
   }
 }
 
-std::string Lowercase(std::string s) {
-  for (char& c : s) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  return s;
-}
-
 }  // namespace
 
 void PrintErrorLine(std::string_view message) {
@@ -95,15 +93,30 @@ void RunWithDataHint(Machine& machine, std::string_view data_dir,
   try {
     program();
   } catch (const FatalError& e) {
-    const std::string wanted = Lowercase(std::string(data_dir));
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(machine.files().run_dir(), ec)) {
-      if (Lowercase(entry.path().filename().string()) == wanted && entry.is_directory(ec)) throw;
-    }
-    throw FatalError(std::string(e.what()) +
-                     " (no data directory here: generate the data with ./play or "
-                     "piekarnia-assets DIR)");
+    if (HasDataDirectory(machine.files().run_dir(), data_dir)) throw;
+    const std::string where = machine.files().run_dir().string();
+    throw FatalError(std::string(e.what()) + " (no data directory \"" + std::string(data_dir) +
+                     "\" in " + where +
+                     ": generate the data with ./play or piekarnia-assets DIR,"
+                     " or name the directory that holds it with --dir DIR)");
   }
+}
+
+int RunMachine(const Options& options, host::Host& host, std::string_view data_dir,
+               const std::function<void(Machine&)>& program) {
+  std::unique_ptr<Machine> machine;
+  try {
+    machine = std::make_unique<Machine>(options, host);
+  } catch (const UsageError& e) {
+    PrintErrorLine(e.what());
+    return 2;
+  } catch (const FatalError& e) {
+    PrintErrorLine(e.what());
+    ShowFatalBox(host, e.what(), 1);
+    return 1;
+  }
+  return RunToEnd(*machine, host,
+                  [&] { RunWithDataHint(*machine, data_dir, [&] { program(*machine); }); });
 }
 
 }  // namespace platform

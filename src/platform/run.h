@@ -14,6 +14,7 @@ class Host;
 namespace platform {
 
 class Machine;
+struct Options;
 
 // Also finishes the host's output and the trace: a file of them that could not be
 // written is reported in one line naming it and makes the status 1.
@@ -32,5 +33,12 @@ void ShowFatalBox(host::Host& host, std::string_view message, int status);
 // damaged file, is then the reason.
 void RunWithDataHint(Machine& machine, std::string_view data_dir,
                      const std::function<void()>& program);
+
+// Makes the machine of one run on the host and runs the program on it to its end
+// (RunToEnd, RunWithDataHint with data_dir): the exit status, also when the machine
+// cannot be made (a bad input script: 2; a fatal error: 1, reported as RunToEnd
+// does). What main does once it has a host.
+int RunMachine(const Options& options, host::Host& host, std::string_view data_dir,
+               const std::function<void(Machine&)>& program);
 
 }  // namespace platform

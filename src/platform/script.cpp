@@ -85,8 +85,10 @@ host::InputEvent ReadMouseButton(LineReader& r) {
     e.button = 0;
   else if (which == "right")
     e.button = 1;
+  else if (which == "middle")
+    e.button = 2;
   else
-    r.Fail("left or right", which);
+    r.Fail("left, right or middle", which);
   const std::string_view state = r.Word();
   if (state == "down")
     e.down = true;

@@ -1,7 +1,7 @@
 // The input script of a replay: host input events at given ticks (see
 // docs/replays.md). One event per line:
 //   TICK press KEY | TICK down KEY | TICK up KEY | TICK mouse DX DY |
-//   TICK button left|right down|up
+//   TICK button left|right|middle down|up
 // with `#` comments and blank lines; ticks count from program start and never
 // decrease.
 #pragma once

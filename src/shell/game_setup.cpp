@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "bakery/bakery.h"
 #include "game/game.h"
 #include "game/mouse.h"
 #include "game/sprites.h"
@@ -53,13 +54,7 @@ void SetUpGame(Game& g) {
   w.FloorRectRight = Store(kit, 390, 175, 559, 230);
   w.TopStripRect = Store(kit, 300, 0, 360, 230);
 
-  w.RoachState[0] = 1;
-  w.RoachX[0] = 500;
-  w.RoachY[0] = 250;
-  for (int i = 1; i < kRoachSlots; ++i) {
-    w.RoachX[i] = 420;
-    w.RoachY[i] = 240.0f + 20.0f * static_cast<float>(i);
-  }
+  PlaceRoaches(w);
   LoadImageFile(g, "dane/karaluch.ani", Bank::Medium, 0);
 
   w.CustomerClock = -400;

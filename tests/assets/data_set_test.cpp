@@ -9,6 +9,7 @@
 
 #include "core/assets.h"
 #include "core/check.h"
+#include "run_dir.h"
 
 namespace assets {
 namespace {
@@ -22,15 +23,8 @@ std::string ReadText(const fs::path& path) {
 
 class DataSet : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ =
-        fs::path(::testing::TempDir()) /
-        ("piekarnia-assets-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  support::RunDir run_{"assets-test"};
+  fs::path dir_ = run_.path() / "data";  // made by the test
 };
 
 TEST_F(DataSet, GeneratedSetPassesTheChecker) {

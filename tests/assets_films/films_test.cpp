@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <map>
@@ -11,6 +10,7 @@
 #include "core/readers.h"
 #include "films/player.h"
 #include "films/scenes.h"
+#include "run_dir.h"
 
 namespace assets {
 namespace {
@@ -40,20 +40,13 @@ class Films : public ::testing::Test {
   static inline PictureSet* pictures_ = new PictureSet;
 };
 
-// A directory of its own for each test process (ctest runs them side by side).
-std::filesystem::path TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "films_test_XXXXXX").string();
-  EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-  return pattern;
-}
-
 TEST_F(Films, TheCheckerPassesTheGeneratedSequencePictures) {
-  const std::filesystem::path dir = TempDir();
+  const support::RunDir run("films-test");
+  const std::filesystem::path& dir = run.path();
   std::string error;
   ASSERT_TRUE(WriteDataSet(dir.string(), *films_, &error)) << error;
   const std::vector<std::string> problems = CheckDirectory(dir.string(), *films_);
   for (const std::string& problem : problems) ADD_FAILURE() << problem;
-  std::filesystem::remove_all(dir);
 }
 
 TEST_F(Films, TheCheckerRejectsPicturesThatDoNotFitTheirPlace) {

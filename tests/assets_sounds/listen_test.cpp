@@ -1,4 +1,3 @@
-#include <unistd.h>
 #include "sounds/listen.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include <iterator>
 
 #include "sounds/sound_clips.h"
+#include "run_dir.h"
 
 namespace assets {
 namespace {
@@ -21,8 +21,8 @@ std::vector<uint8_t> Read(const std::filesystem::path& path) {
 // 44100 Hz and lasts as long as the clip does at the card's real rate.
 TEST(Listen, WritesEveryClipAtEachRateItIsPlayedAt) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("assets_sounds_listen_test-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const support::RunDir run("listen-test");
+  const fs::path dir = run.path() / "listen";
   ASSERT_EQ(ListenMain(dir.string()), 0);
   size_t expected = MusicPairs().size();
   for (const SoundClip& clip : SoundClips()) expected += clip.rates.size();
@@ -37,7 +37,6 @@ TEST(Listen, WritesEveryClipAtEachRateItIsPlayedAt) {
   // 11000 Hz really is 1000000/90 Hz: the bell is that much shorter.
   EXPECT_NEAR(static_cast<double>(low.size() - 44) / static_cast<double>(high.size() - 44),
               (1e6 / 90) / 8000, 0.01);
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/dos/files.h"
 #include "platform/dos/memory.h"
 #include "platform/trace.h"
+#include "run_dir.h"
 #include "sprite_set.h"
 
 namespace sprites_test {
@@ -44,8 +45,8 @@ TEST(HeroFiles, TheSetHoldsExactlyTheFilesTheGameLoads) {
 }
 
 TEST(HeroFiles, EachLoadsIntoTheLargeBankWithItsFramesInsideTheirRooms) {
-  const auto dir = std::filesystem::path(testing::TempDir()) / "piekarnia_sprites_load";
-  std::filesystem::remove_all(dir);
+  const support::RunDir run("sprites-load");
+  const auto& dir = run.path();
   std::filesystem::create_directories(dir / "dane");
   for (const std::string& name : HeroNames()) {
     const Made& m = Find(name);

@@ -172,6 +172,27 @@ TEST(Cake, TakingItTurnsTheHeroIntoACakeCarrierForGood) {
   EXPECT_EQ(w.WalkPhase, 4);
 }
 
+TEST(Cake, TheFirstCakeForgetsARollThrowAFrightStopped) {
+  Backroom b;
+  auto& w = b.w();
+  w.CurrentRoom = 1;
+  w.HeroX = -260;
+  w.HeroY = -70;
+  w.HeroFacing = 1;
+  w.ThrowStep = 2;
+  w.RollLaunched = 1;
+  w.CakeState = 1;
+  game::UpdateCakeCarrying(b.g());
+  EXPECT_EQ(w.ThrowStep, 0);
+  EXPECT_EQ(w.RollLaunched, 0);
+  // Its first throw starts at the hero's hands.
+  w.HeroAction = 2;
+  game::UpdateCakeThrow(b.g());
+  EXPECT_EQ(w.CakeX, -260 + 350);
+  EXPECT_EQ(w.CakeY, -70 + 340);
+  EXPECT_EQ(w.CakeDirection, 2);
+}
+
 TEST(FlightTimeout, SixteenStepsOfFlightThenTheHeroIsFree) {
   for (float cake_flying : {0.0f, 1.0f}) {
     Backroom b;

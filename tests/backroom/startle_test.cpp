@@ -107,5 +107,61 @@ TEST(Startle, TheCakeChoosesItsOwnSetsAndEffectsNeedTheMusicOff) {
   }
 }
 
+// What frees the hero in the middle of a fright ends the fright with it, as its last
+// step would: a roll leaving the floor, a cake on a wall, the flight time-out.
+TEST(Startle, WhatFreesTheHeroMidwayEndsTheScene) {
+  struct Case {
+    const char* what;
+    void (*set_up)(game::WorldState&);
+    void (*block)(game::Game&);
+  };
+  const Case cases[] = {
+      {"a roll leaving the floor",
+       [](game::WorldState& w) {
+         w.RollFlight = 1;
+         w.RollX = 495;  // past 500 after this step's move
+       },
+       game::FlyRoll},
+      {"a cake on the left wall",
+       [](game::WorldState& w) {
+         w.CakeState = 11;
+         w.CakeFlying = 1;
+         w.CakeDirection = 2;
+         w.CakeX = 110;
+         w.CakeY = 250;
+       },
+       game::UpdateCakeThrow},
+      {"the flight time-out", [](game::WorldState& w) { w.FlightSteps = 16; },
+       game::CheckFlightTimeout},
+  };
+  for (const Case& c : cases) {
+    Backroom b;
+    auto& w = b.w();
+    w.CurrentRoom = 1;
+    w.HeroAction = 1;
+    game::RunStartleScene(b.g());
+    game::RunStartleScene(b.g());
+    w.FrontCheeseHit = 1;
+    w.WalkPhase = 2;
+    c.set_up(w);
+    b.Mark();
+    c.block(b.g());
+    EXPECT_EQ(w.HeroAction, 0) << c.what;
+    EXPECT_EQ(w.StartleFrame, 0) << c.what;
+    EXPECT_EQ(w.StartleCycle, 0) << c.what;
+    EXPECT_EQ(w.FrontCheeseHit, 0) << c.what;
+    EXPECT_EQ(w.WalkPhase, 4) << c.what;
+    EXPECT_EQ(Count(b.Calls()[1], "scene", "startle"), 1) << c.what;
+    // The next fright is a whole scene of its own again.
+    w.HeroAction = 1;
+    int steps = 0;
+    while (w.HeroAction == 1 && steps < 40) {
+      game::RunStartleScene(b.g());
+      ++steps;
+    }
+    EXPECT_EQ(steps, 23) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace game_test

@@ -12,13 +12,7 @@ namespace {
 
 // The swarm as the game set-up leaves it, with the hero where no cockroach reaches.
 void SetUpSwarm(game::WorldState& w) {
-  w.RoachState[0] = 1;
-  w.RoachX[0] = 500;
-  w.RoachY[0] = 250;
-  for (size_t i = 1; i < game::kRoachSlots; ++i) {
-    w.RoachX[i] = 420;
-    w.RoachY[i] = 240.0f + 20.0f * static_cast<float>(i);
-  }
+  game::PlaceRoaches(w);
   w.HeroX = -100;
   w.HeroY = 30;
 }
@@ -153,6 +147,7 @@ struct HitCase {
   float state;
   float roll_flight, roll_x, roll_base_y, roll_offset_y, roll_speed;
   float sweep_step, held, facing, hero_x, hero_y;
+  float hero_action;  // 2 while a sweep runs, 10 in a roll's cool-down
   bool squashed;
 };
 
@@ -181,7 +176,7 @@ TEST_P(Hits, SquashOnlyInTheBoxOfTheRollOrTheSweep) {
   w.HeroFacing = c.facing;
   w.HeroX = c.hero_x;
   w.HeroY = c.hero_y;
-  w.HeroAction = 10;
+  w.HeroAction = c.hero_action;
   w.RoachSpawnTimer = 30;
   game::UpdateRoaches(bench.g());
   const bool squashed = w.RoachState[0] == 3 && w.RoachStage[0] == 16 && w.RoachDeadTime[0] == 0;
@@ -191,31 +186,37 @@ TEST_P(Hits, SquashOnlyInTheBoxOfTheRollOrTheSweep) {
   const bool roll_ended = c.squashed && c.roll_flight != 0;
   EXPECT_EQ(w.RollFlight, roll_ended ? 0 : c.roll_flight) << c.what;
   EXPECT_EQ(w.RollApex, roll_ended ? 0 : 7);
-  EXPECT_EQ(w.HeroAction, roll_ended ? 0 : 10);
+  EXPECT_EQ(w.HeroAction, roll_ended ? 0 : c.hero_action);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Hits,
     testing::Values(
-        // what, state, flight, x, base y, offset y, speed, sweep, held, facing, hero x, y, squashed
-        HitCase{"sideways, dropped 51", 2, 1, 320, 249, 51, 9, 0, 0, 0, -100, 30, true},
-        HitCase{"sideways, dropped 50", 2, 2, 320, 250, 50, 9, 0, 0, 0, -100, 30, false},
-        HitCase{"sideways, emerging", 1, 2, 320, 249, 51, 9, 0, 0, 0, -100, 30, true},
-        HitCase{"sideways, already squashed", 3, 1, 320, 249, 51, 9, 0, 0, 0, -100, 30, false},
-        HitCase{"sideways, at the box's left edge", 2, 1, 310, 249, 51, 9, 0, 0, 0, -100, 30,
+        // what, state, flight, x, base y, offset y, speed, sweep, held, facing, hero x, y,
+        // hero action, squashed
+        HitCase{"sideways, dropped 51", 2, 1, 320, 249, 51, 9, 0, 0, 0, -100, 30, 10, true},
+        HitCase{"sideways, dropped 50", 2, 2, 320, 250, 50, 9, 0, 0, 0, -100, 30, 10, false},
+        HitCase{"sideways, emerging", 1, 2, 320, 249, 51, 9, 0, 0, 0, -100, 30, 10, true},
+        HitCase{"sideways, already squashed", 3, 1, 320, 249, 51, 9, 0, 0, 0, -100, 30, 10, false},
+        HitCase{"sideways, at the box's left edge", 2, 1, 310, 249, 51, 9, 0, 0, 0, -100, 30, 10,
                 false},
-        HitCase{"sideways, at the box's bottom", 2, 1, 320, 289, 51, 9, 0, 0, 0, -100, 30, false},
-        HitCase{"down, slow", 2, 3, 320, 300, 0, 4, 0, 0, 0, -100, 30, true},
-        HitCase{"up, speed 5", 2, 4, 320, 300, 0, 5, 0, 0, 0, -100, 30, false},
-        HitCase{"down, dropped but fast", 2, 3, 320, 249, 51, 5, 0, 0, 0, -100, 30, false},
-        HitCase{"broom right", 2, 0, 0, 0, 0, 9, 2, 2, 0, -170, -85, true},
-        HitCase{"broom left", 2, 0, 0, 0, 0, 9, 2, 2, 1, 0, -85, true},
-        HitCase{"broom up", 2, 0, 0, 0, 0, 9, 2, 2, 3, -100, -25, true},
-        HitCase{"broom down", 2, 0, 0, 0, 0, 9, 2, 2, 2, -100, -130, true},
-        HitCase{"broom right's box facing left", 2, 0, 0, 0, 0, 9, 2, 2, 1, -170, -85, false},
-        HitCase{"broom, first sweep step", 2, 0, 0, 0, 0, 9, 1, 2, 0, -170, -85, false},
-        HitCase{"sweep without the broom", 2, 0, 0, 0, 0, 9, 2, 0, 0, -170, -85, false},
-        HitCase{"broom right, box edge", 2, 0, 0, 0, 0, 9, 2, 2, 0, -150, -85, false}));
+        HitCase{"sideways, at the box's bottom", 2, 1, 320, 289, 51, 9, 0, 0, 0, -100, 30, 10,
+                false},
+        HitCase{"down, slow", 2, 3, 320, 300, 0, 4, 0, 0, 0, -100, 30, 10, true},
+        HitCase{"up, speed 5", 2, 4, 320, 300, 0, 5, 0, 0, 0, -100, 30, 10, false},
+        HitCase{"down, dropped but fast", 2, 3, 320, 249, 51, 5, 0, 0, 0, -100, 30, 10, false},
+        HitCase{"broom right", 2, 0, 0, 0, 0, 9, 2, 2, 0, -170, -85, 2, true},
+        HitCase{"broom left", 2, 0, 0, 0, 0, 9, 2, 2, 1, 0, -85, 2, true},
+        HitCase{"broom up", 2, 0, 0, 0, 0, 9, 2, 2, 3, -100, -25, 2, true},
+        HitCase{"broom down", 2, 0, 0, 0, 0, 9, 2, 2, 2, -100, -130, 2, true},
+        HitCase{"broom right's box facing left", 2, 0, 0, 0, 0, 9, 2, 2, 1, -170, -85, 2, false},
+        HitCase{"broom, first sweep step", 2, 0, 0, 0, 0, 9, 1, 2, 0, -170, -85, 2, false},
+        HitCase{"sweep without the broom", 2, 0, 0, 0, 0, 9, 2, 0, 0, -170, -85, 2, false},
+        HitCase{"broom right, box edge", 2, 0, 0, 0, 0, 9, 2, 2, 0, -150, -85, 2, false},
+        HitCase{"broom right, sweep stopped by a fright", 2, 0, 0, 0, 0, 9, 2, 2, 0, -170, -85, 1,
+                false},
+        HitCase{"broom right, held after a stopped sweep", 2, 0, 0, 0, 0, 9, 3, 2, 0, -170, -85, 0,
+                false}));
 
 TEST(Roaches, SquashedSpinsNineteenVisitsAndComesOutAgainAtTheSixtySecondVisit) {
   BakeryDir dir;

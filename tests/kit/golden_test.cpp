@@ -1,6 +1,10 @@
 // Whole pages drawn by a few scenes, compared with stored hashes. Run with
 // PIEKARNIA_UPDATE_GOLDEN=1 to write the current hashes into golden_pages.txt, and
 // with PIEKARNIA_GOLDEN_DUMP=DIR to write each page as DIR/NAME.ppm to look at.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -45,16 +49,29 @@ class GoldenTest : public KitTest {
       out.put(static_cast<char>(p >> 16)).put(static_cast<char>(p >> 8)).put(static_cast<char>(p));
   }
 
-  void Check(const std::string& name, int page) {
-    Dump(name);
-    const std::string got = Hex(PageHash(kit_, page));
+  // ctest runs the tests of this table in parallel processes: each one changes its
+  // own line under a lock, and only when it changed, so no update loses another's.
+  static void Update(const std::string& name, const std::string& got) {
+    const int fd = ::open(KIT_GOLDEN_FILE, O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(fd, 0) << KIT_GOLDEN_FILE;
+    ::flock(fd, LOCK_EX);
     auto table = ReadGolden();
-    if (const char* u = std::getenv("PIEKARNIA_UPDATE_GOLDEN"); u && std::string(u) == "1") {
+    if (table[name] != got) {
       table[name] = got;
       std::ofstream out(KIT_GOLDEN_FILE);
       for (const auto& [n, h] : table) out << n << ' ' << h << '\n';
+    }
+    ::close(fd);  // and the lock with it
+  }
+
+  void Check(const std::string& name, int page) {
+    Dump(name);
+    const std::string got = Hex(PageHash(kit_, page));
+    if (const char* u = std::getenv("PIEKARNIA_UPDATE_GOLDEN"); u && std::string(u) == "1") {
+      Update(name, got);
       return;
     }
+    auto table = ReadGolden();
     ASSERT_TRUE(table.count(name))
         << "no golden hash for " << name << " (run with PIEKARNIA_UPDATE_GOLDEN=1)";
     EXPECT_EQ(got, table[name]) << name;

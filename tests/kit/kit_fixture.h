@@ -1,4 +1,5 @@
-// A kit on real DOS memory and files in a fresh directory, for the kit's tests.
+// A kit on real DOS memory and files in a run directory of its own (tests/support),
+// for the kit's tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,19 +15,9 @@
 #include "platform/dos/memory.h"
 #include "platform/kit/kit.h"
 #include "platform/trace.h"
+#include "run_dir.h"
 
 namespace kit_test {
-
-inline std::filesystem::path FreshDir() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-  for (char& c : name)
-    if (c == '/') c = '_';
-  auto dir = std::filesystem::path(testing::TempDir()) / "piekarnia_kit_tests" / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir / "dane");
-  return dir;
-}
 
 // FNV-1a of a page's visible area, for golden checks.
 inline uint64_t PageHash(const kit::Kit& kit, int page) {
@@ -39,9 +30,15 @@ inline uint64_t PageHash(const kit::Kit& kit, int page) {
   return h;
 }
 
+// The run directory with its "dane" folder.
+inline std::filesystem::path Prepared(const support::RunDir& run) {
+  std::filesystem::create_directories(run.path() / "dane");
+  return run.path();
+}
+
 class KitTest : public ::testing::Test {
  protected:
-  KitTest() : dir_(FreshDir()), files_(dir_), kit_(memory_, files_, trace_) {
+  KitTest() : dir_(Prepared(run_)), files_(dir_), kit_(memory_, files_, trace_) {
     kit_.SetMode640x480();
   }
 
@@ -86,6 +83,7 @@ class KitTest : public ::testing::Test {
     return n;
   }
 
+  support::RunDir run_;
   std::filesystem::path dir_;
   dos::Memory memory_;
   dos::Files files_;

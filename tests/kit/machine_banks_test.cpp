@@ -8,42 +8,20 @@
 #include "platform/machine.h"
 #include "platform/options.h"
 #include "platform/stop.h"
+#include "scripted_host.h"
 
 namespace kit_test {
 namespace {
 
-class QuietHost : public host::CombinedHost {
- public:
-  class NoAudio : public host::AudioOut {
-   public:
-    void Write(std::span<const int16_t>, int) override {}
-  };
-  uint64_t Ticks() override { return ticks; }
-  double Seconds() override { return static_cast<double>(ticks) / 18.2; }
-  void IdleUntilNextTick() override { ++ticks; }
-  void PollEvents(std::vector<host::InputEvent>&) override {}
-  bool PresentDue() override { return true; }
-  void Present(const host::Frame& f) override {
-    ++presented;
-    last_corner = f.pixels[static_cast<size_t>(f.height - 1) * f.pitch + f.width - 1];
-  }
-  host::AudioOut& audio() override { return no_audio; }
-  void ShowFatal(std::string_view) override {}
-
-  uint64_t ticks = 0;
-  int presented = 0;
-  int last_corner = -1;
-  NoAudio no_audio;
-};
-
 TEST(MachineBanksTest, AllocatedLoadedAndDrawn) {
-  const auto dir = FreshDir();
+  const support::RunDir run;
+  const auto dir = Prepared(run);
   platform::Options options;
   options.headless = true;
   options.no_sound = true;
   options.seed = 1;
   options.dir = dir;
-  QuietHost host;
+  support::ScriptedHost host;
   platform::Machine m(options, host);
 
   game::ImageBanks banks;
@@ -59,11 +37,7 @@ TEST(MachineBanksTest, AllocatedLoadedAndDrawn) {
 
   // A 2 x 1 sprite, its first pixel transparent, loaded at the cheese's place.
   const std::vector<uint8_t> file = {0xFD, 0x12, 0x34, 0, 0, 6, 0, 1, 0, 0, 0, 60, 99};
-  {
-    std::ofstream out(dir / "dane" / "ser.obr", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.data()),
-              static_cast<std::streamsize>(file.size()));
-  }
+  run.Write("dane/ser.obr", std::string(file.begin(), file.end()));
   game::LoadImageFile(m, banks, "dane/ser.obr", game::Bank::Small, 2600);
   kit::Kit& kit = m.kit();
   kit.SetMode640x480();
@@ -72,8 +46,9 @@ TEST(MachineBanksTest, AllocatedLoadedAndDrawn) {
   EXPECT_EQ(kit.Pixel(0, 638, 479), 7);
   EXPECT_EQ(kit.Pixel(0, 639, 479), 99);
   m.Timer();  // a poll: the machine presents the changed picture
-  EXPECT_GE(host.presented, 1);
-  EXPECT_EQ(host.last_corner, 99);
+  EXPECT_GE(host.presents, 1);
+  ASSERT_EQ(host.last_frame.size(), 640u * 480u);
+  EXPECT_EQ(host.last_frame.back(), 99);
   EXPECT_THROW(game::LoadImageFile(m, banks, "dane/ser.obr", game::Bank::Small, 3720),
                platform::FatalError);
 }

@@ -51,5 +51,26 @@ TEST_F(RobustnessTest, LyingBlockHeadersNeverReachPastTheirLimits) {
   EXPECT_EQ(NonZeroOutside(0, 10, 10, 300, 200), 0);
 }
 
+// The kit's arguments are 16-bit integers: a larger one acts as the nearest 16-bit
+// value, not as itself (a line's slope, a rotation's angle).
+TEST_F(RobustnessTest, ArgumentsBeyondSixteenBitsSaturate) {
+  kit_.DrawLine(1, 7, 0, 0, 100000, 480);
+  const uint64_t wide = PageHash(kit_, 0);
+  EXPECT_GT(NonZeroOutside(0, 0, 0, -1, -1), 0);
+  kit_.FillRect(1, 0, 0, 0, 639, 479);
+  kit_.DrawLine(1, 7, 0, 0, 32767, 480);
+  EXPECT_EQ(wide, PageHash(kit_, 0));
+
+  std::vector<uint8_t> pixels(20 * 10);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(61 + i % 20);
+  const auto source = Block(0x30000, 20, 10, pixels);
+  kit_.RotateImage(100000, 60, source, {0x31000, 2000});
+  const auto beyond = ReadBlock(0x31000);
+  kit_.RotateImage(32767, 60, source, {0x32000, 2000});
+  const auto saturated = ReadBlock(0x32000);
+  EXPECT_EQ(beyond.w, saturated.w);
+  EXPECT_EQ(beyond.pixels, saturated.pixels);
+}
+
 }  // namespace
 }  // namespace kit_test

@@ -13,7 +13,8 @@
 #include "platform/run.h"
 #include "platform/stop.h"
 #include "platform/trace.h"
-#include "test_host.h"
+#include "run_dir.h"
+#include "scripted_host.h"
 
 namespace platform_test {
 namespace {
@@ -23,16 +24,17 @@ namespace fs = std::filesystem;
 std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
 
 fs::path WriteTextAt(const fs::path& path) {
-  WriteText(path, "");
+  support::WriteFile(path, "");
   return path;
 }
 
 TEST(FilesTest, FindsTheExactNameFirstThenIgnoresCase) {
-  const auto dir = FreshDir("find");
-  WriteText(dir / "DANE" / "TLO.PCX", "upper");
-  WriteText(dir / "dane" / "Bula.obr", "mixed");
-  WriteText(dir / "dane" / "bula.OBR", "other");
-  WriteText(dir / "dane.dan", "settings");
+  const support::RunDir run;
+  const auto& dir = run.path();
+  support::WriteFile(dir / "DANE" / "TLO.PCX", "upper");
+  support::WriteFile(dir / "dane" / "Bula.obr", "mixed");
+  support::WriteFile(dir / "dane" / "bula.OBR", "other");
+  support::WriteFile(dir / "dane.dan", "settings");
   dos::Files files(dir);
   const struct {
     const char* name;
@@ -55,8 +57,9 @@ TEST(FilesTest, FindsTheExactNameFirstThenIgnoresCase) {
 }
 
 TEST(FilesTest, ReadGivesTheBytesFromAnOffsetAndTheFileSize) {
-  const auto dir = FreshDir("part");
-  WriteText(dir / "dane" / "puk.wav", "0123456789");
+  const support::RunDir run;
+  const auto& dir = run.path();
+  support::WriteFile(dir / "dane" / "puk.wav", "0123456789");
   dos::Files files(dir);
   auto part = files.Read("dane/puk.wav", 4, 3);
   ASSERT_TRUE(part.ok());
@@ -71,12 +74,13 @@ TEST(FilesTest, ReadGivesTheBytesFromAnOffsetAndTheFileSize) {
 
 // What a read that fails says, one case for each kind of failure.
 TEST(FilesTest, AFailedReadSaysWhy) {
-  const auto dir = FreshDir("why");
+  const support::RunDir run;
+  const auto& dir = run.path();
   fs::create_directories(dir / "dane" / "folder.pcx");
   ASSERT_EQ(::mkfifo((dir / "dane" / "pipe.pcx").c_str(), 0644), 0);
   fs::create_symlink("/dev/zero", dir / "dane" / "zero.pcx");
   fs::create_symlink("loop.pcx", dir / "dane" / "loop.pcx");
-  WriteText(dir / "dane" / "FILE.PCX", "x");
+  support::WriteFile(dir / "dane" / "FILE.PCX", "x");
   dos::Files files(dir);
   const struct {
     const char* name;
@@ -96,8 +100,9 @@ TEST(FilesTest, AFailedReadSaysWhy) {
 }
 
 TEST(FilesTest, AFileLargerThanTheLimitIsAFatalErrorBeforeAnythingIsRead) {
-  const auto dir = FreshDir("huge");
-  WriteText(dir / "dane" / "tlo.pcx", "");
+  const support::RunDir run;
+  const auto& dir = run.path();
+  support::WriteFile(dir / "dane" / "tlo.pcx", "");
   // Sparse: 20 GB that take no room on the disk.
   fs::resize_file(dir / "dane" / "tlo.pcx", 20ull << 30);
   fs::resize_file(WriteTextAt(dir / "dane" / "limit.pcx"), dos::kMaxFileBytes);
@@ -112,27 +117,29 @@ TEST(FilesTest, AFileLargerThanTheLimitIsAFatalErrorBeforeAnythingIsRead) {
 }
 
 TEST(FilesTest, ANameInAnotherCaseIsFoundAlsoAfterTheDirectoryChanged) {
-  const auto dir = FreshDir("listing");
-  WriteText(dir / "DANE" / "A.PCX", "a");
+  const support::RunDir run;
+  const auto& dir = run.path();
+  support::WriteFile(dir / "DANE" / "A.PCX", "a");
   dos::Files files(dir);
   EXPECT_EQ(files.ReadAll("dane/a.pcx"), Bytes("a"));
   EXPECT_FALSE(files.ReadAll("dane/b.pcx"));
-  WriteText(dir / "DANE" / "B.PCX", "b");
+  support::WriteFile(dir / "DANE" / "B.PCX", "b");
   EXPECT_EQ(files.ReadAll("dane/b.pcx"), Bytes("b"));
   fs::remove(dir / "DANE" / "A.PCX");
-  WriteText(dir / "DANE" / "a.Pcx", "new");
+  support::WriteFile(dir / "DANE" / "a.Pcx", "new");
   EXPECT_EQ(files.ReadAll("dane/a.pcx"), Bytes("new"));
 }
 
 TEST(FilesTest, WriteAtomicWritesThroughASymbolicLinkAndKeepsIt) {
-  const auto dir = FreshDir("link");
-  WriteText(dir / "elsewhere" / "settings.txt", "old\r\n");
+  const support::RunDir run;
+  const auto& dir = run.path();
+  support::WriteFile(dir / "elsewhere" / "settings.txt", "old\r\n");
   fs::create_directories(dir / "run");
   fs::create_symlink("../elsewhere/settings.txt", dir / "run" / "dane.dan");
   dos::Files files(dir / "run");
   EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("new\r\n")), "");
   EXPECT_TRUE(fs::is_symlink(dir / "run" / "dane.dan"));
-  EXPECT_EQ(ReadText(dir / "elsewhere" / "settings.txt"), "new\r\n");
+  EXPECT_EQ(support::ReadFile(dir / "elsewhere" / "settings.txt"), "new\r\n");
   int entries = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir / "elsewhere")) ++entries;
   EXPECT_EQ(entries, 1);  // no temporary file left beside the target
@@ -141,7 +148,8 @@ TEST(FilesTest, WriteAtomicWritesThroughASymbolicLinkAndKeepsIt) {
 // Something that is not a regular file is never replaced: a FIFO with no reader
 // is an error, and it stays a FIFO.
 TEST(FilesTest, ReplaceFileNeverReplacesWhatIsNotARegularFile) {
-  const auto dir = FreshDir("fifo");
+  const support::RunDir run;
+  const auto& dir = run.path();
   const auto pipe = dir / "pipe.png";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
   const std::string reason = dos::ReplaceFile(pipe, Bytes("png"), false);
@@ -152,26 +160,55 @@ TEST(FilesTest, ReplaceFileNeverReplacesWhatIsNotARegularFile) {
 }
 
 TEST(FilesTest, WriteAtomicCreatesAndReplacesWithoutLeftovers) {
-  const auto dir = FreshDir("write");
+  const support::RunDir run;
+  const auto& dir = run.path();
   dos::Files files(dir);
   EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("0\r\n")), "");
-  EXPECT_EQ(ReadText(dir / "dane.dan"), "0\r\n");
-  WriteText(dir / "DANE.DAN.keep", "x");
+  EXPECT_EQ(support::ReadFile(dir / "dane.dan"), "0\r\n");
+  support::WriteFile(dir / "DANE.DAN.keep", "x");
   EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("20\r\n")), "");
-  EXPECT_EQ(ReadText(dir / "dane.dan"), "20\r\n");
+  EXPECT_EQ(support::ReadFile(dir / "dane.dan"), "20\r\n");
   int entries = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
   EXPECT_EQ(entries, 2);  // no temporary file left
   EXPECT_NE(files.WriteAtomic("nowhere/dane.dan", Bytes("1")), "");
 }
 
-// A fresh folder under the system's temporary one that another user can enter
-// (the tests' own folder may be in a private build tree).
-fs::path ReachableDir() {
-  std::string pattern = (fs::temp_directory_path() / "piekarnia-files-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return {};
-  fs::permissions(pattern, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-  return pattern;
+// Data in one directory, what the run writes in another (an installed game): the
+// written files are read first, the data is never written.
+TEST(FilesTest, AWriteDirectoryOverlaysTheRunDirectory) {
+  const support::RunDir data_run, home_run;
+  const auto& data = data_run.path();
+  const auto& home = home_run.path();
+  support::WriteFile(data / "dane" / "tlo.pcx", "picture");
+  support::WriteFile(data / "dane.dan", "template");
+  dos::Files files(data, home);
+  EXPECT_EQ(files.ReadAll("DANE/TLO.PCX"), Bytes("picture"));
+  EXPECT_EQ(files.ReadAll("dane.dan"), Bytes("template"));
+  EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("mine")), "");
+  EXPECT_EQ(support::ReadFile(data / "dane.dan"), "template");
+  EXPECT_EQ(support::ReadFile(home / "dane.dan"), "mine");
+  EXPECT_EQ(files.ReadAll("Dane.Dan"), Bytes("mine"));
+  EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("again")), "");
+  EXPECT_EQ(support::ReadFile(home / "dane.dan"), "again");
+  // A folder only the data has is not made in the write directory.
+  EXPECT_NE(files.WriteAtomic("dane/tlo.pcx", Bytes("x")), "");
+  EXPECT_EQ(support::ReadFile(data / "dane" / "tlo.pcx"), "picture");
+}
+
+// A file of the write directory that cannot be read leaves the data's file to be
+// read; when neither can be, the reason is the one that says more.
+TEST(FilesTest, AnUnreadableWrittenFileFallsBackToTheDataAndKeepsTheBetterReason) {
+  const support::RunDir data_run, home_run;
+  const auto& data = data_run.path();
+  const auto& home = home_run.path();
+  fs::create_directories(home / "dane.dan");
+  support::WriteFile(data / "dane.dan", "template");
+  fs::create_directories(home / "dane" / "folder.pcx");
+  dos::Files files(data, home);
+  EXPECT_EQ(files.ReadAll("dane.dan"), Bytes("template"));
+  EXPECT_EQ(files.Read("dane/folder.pcx").reason, "is a directory");
+  EXPECT_EQ(files.Read("dane/none.pcx").reason, "file not found");
 }
 
 // Runs the check in a child without root's right to write anywhere, when the tests
@@ -190,37 +227,38 @@ bool AsUnprivileged(const std::function<bool()>& check) {
 }
 
 TEST(FilesTest, AnUnreadableFileIsPermissionDenied) {
-  const auto dir = ReachableDir();
-  WriteText(dir / "dane.dan", "0");
+  const support::RunDir run("piekarnia-files", support::RunDir::Reach::Everyone);
+  const auto& dir = run.path();
+  support::WriteFile(dir / "dane.dan", "0");
   fs::permissions(dir / "dane.dan", fs::perms::none);
   const bool passed = AsUnprivileged(
       [&] { return dos::Files(dir).Read("dane.dan").reason == "permission denied"; });
-  fs::remove_all(dir);
   EXPECT_TRUE(passed);
 }
 
 TEST(FilesTest, WriteAtomicInAReadOnlyDirectoryKeepsTheOldFile) {
-  const auto dir = ReachableDir();
-  WriteText(dir / "dane.dan", "old\r\n");
+  const support::RunDir run("piekarnia-files", support::RunDir::Reach::Everyone);
+  const auto& dir = run.path();
+  support::WriteFile(dir / "dane.dan", "old\r\n");
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
   const bool passed = AsUnprivileged([&] {
     dos::Files files(dir);
     const std::string reason = files.WriteAtomic("dane.dan", Bytes("new\r\n"));
     return !reason.empty() && reason.find('\n') == std::string::npos &&
-           ReadText(dir / "dane.dan") == "old\r\n";
+           support::ReadFile(dir / "dane.dan") == "old\r\n";
   });
   fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
   EXPECT_TRUE(passed);
-  EXPECT_EQ(ReadText(dir / "dane.dan"), "old\r\n");
-  fs::remove_all(dir);
+  EXPECT_EQ(support::ReadFile(dir / "dane.dan"), "old\r\n");
 }
 
 TEST(FatalReportTest, OneLineOnStderrTheHostsMessageAndTheEndEvent) {
-  TestHost host;
+  support::ScriptedHost host;
   platform::Options options;
   options.headless = true;
-  options.dir = FreshDir("fatal");
+  const support::RunDir run;
+  options.dir = run.path();
   options.trace = options.dir / "trace.jsonl";
   platform::Machine machine(options, host);
   testing::internal::CaptureStderr();
@@ -231,20 +269,21 @@ TEST(FatalReportTest, OneLineOnStderrTheHostsMessageAndTheEndEvent) {
   EXPECT_EQ(status, 1);
   EXPECT_EQ(err, "piekarnia: dane/kuchasz.ani: cannot open: file not found\n");
   EXPECT_EQ(host.fatal, "dane/kuchasz.ani: cannot open: file not found");
-  const std::string trace = ReadText(options.dir / "trace.jsonl");
+  const std::string trace = support::ReadFile(options.dir / "trace.jsonl");
   const std::string last = trace.substr(trace.rfind('\n', trace.size() - 2) + 1);
   EXPECT_EQ(last.find("{\"tick\":0,\"ev\":\"end\",\"why\":\"fatal\",\"status\":1"), 0u) << last;
 }
 
 TEST(FatalReportTest, StopGivesItsStatusAndReason) {
-  TestHost host;
+  support::ScriptedHost host;
   platform::Options options;
   options.headless = true;
-  options.dir = FreshDir("stop");
+  const support::RunDir run;
+  options.dir = run.path();
   options.trace = options.dir / "trace.jsonl";
   platform::Machine machine(options, host);
   EXPECT_EQ(platform::RunToEnd(machine, host, [] { throw platform::Stop{0, "menu quit"}; }), 0);
-  EXPECT_NE(ReadText(options.dir / "trace.jsonl")
+  EXPECT_NE(support::ReadFile(options.dir / "trace.jsonl")
                 .find("\"ev\":\"end\",\"why\":\"menu quit\",\"status\":0}"),
             std::string::npos);
 }

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/machine.h"
-#include "test_host.h"
+#include "run_dir.h"
+#include "scripted_host.h"
 
 namespace platform_test {
 namespace {
@@ -16,19 +17,38 @@ TEST(KeyFromNameTest, Names) {
     const char* name;
     KeyCode code;
   } cases[] = {
-      {"Enter", {13, 0x1C}}, {"Esc", {27, 0x01}}, {"Space", {32, 0x39}}, {"Up", {0, 0x48}},
-      {"Down", {0, 0x50}},   {"Left", {0, 0x4B}}, {"Right", {0, 0x4D}},  {"Backspace", {8, 0x0E}},
-      {"Tab", {9, 0x0F}},    {"F1", {0, 0x3B}},   {"F10", {0, 0x44}},    {"F12", {0, 0x86}},
-      {"1", {'1', 0x02}},    {"0", {'0', 0x0B}},  {"m", {109, 0x32}},    {"M", {77, 0x32}},
-      {"a", {'a', 0x1E}},    {"Z", {'Z', 0x2C}},
+      {"Enter", {13, 0x1C}},
+      {"Esc", {27, 0x01}},
+      {"Space", {32, 0x39}},
+      {"Up", {0, 0x48}},
+      {"Down", {0, 0x50}},
+      {"Left", {0, 0x4B}},
+      {"Right", {0, 0x4D}},
+      {"Backspace", {8, 0x0E}},
+      {"Tab", {9, 0x0F}},
+      {"F1", {0, 0x3B}},
+      {"F10", {0, 0x44}},
+      {"F12", {0, 0x86}},
+      {"1", {'1', 0x02}},
+      {"0", {'0', 0x0B}},
+      {"m", {109, 0x32}},
+      {"M", {77, 0x32}},
+      {"a", {'a', 0x1E}},
+      {"Z", {'Z', 0x2C}},
+      // The rest of the PC key table by its names, without Shift; any key as ASCII/SCAN.
+      {"-", {'-', 0x0C}},
+      {"Home", {0, 0x47}},
+      {"KP/", {'/', 0x35}},
+      {"KP5", {0, 0x4C}},
+      {"33/2", {33, 0x02}},
+      {"0/15", {0, 0x0F}},
   };
   for (const auto& c : cases) {
     const auto code = KeyFromName(c.name);
     ASSERT_TRUE(code) << c.name;
     EXPECT_EQ(*code, c.code) << c.name;
   }
-  // Keys of the PC key table that scripts do not name are unknown names too.
-  for (const char* bad : {"", "Foo", "enter", "F13", "mm", "!", "-", "Home", "KP/", "KP5"})
+  for (const char* bad : {"", "Foo", "enter", "F13", "mm", "!", "/2", "33/", "256/1", "1/2/3"})
     EXPECT_FALSE(KeyFromName(bad)) << bad;
 }
 
@@ -78,14 +98,15 @@ class MachineKeysTest : public testing::Test {
  protected:
   MachineKeysTest() {
     options_.headless = true;
-    options_.dir = FreshDir("keys");
+    options_.dir = run_.path();
     options_.trace = options_.dir / "trace.jsonl";
   }
   platform::Machine& Start() {
     machine_ = std::make_unique<platform::Machine>(options_, host_);
     return *machine_;
   }
-  TestHost host_;
+  support::RunDir run_;
+  support::ScriptedHost host_;
   platform::Options options_;
   std::unique_ptr<platform::Machine> machine_;
 };
@@ -100,7 +121,7 @@ TEST_F(MachineKeysTest, PollKeyForms) {
   EXPECT_EQ(m.PollKey(), "M");
   EXPECT_EQ(m.PollKey(), "");
   machine_.reset();
-  const std::string trace = ReadText(options_.dir / "trace.jsonl");
+  const std::string trace = support::ReadFile(options_.dir / "trace.jsonl");
   EXPECT_NE(trace.find("\"ev\":\"key\",\"ascii\":13,\"scan\":28"), std::string::npos) << trace;
   EXPECT_NE(trace.find("\"ev\":\"key\",\"ascii\":0,\"scan\":77"), std::string::npos) << trace;
 }

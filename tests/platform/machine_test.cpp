@@ -11,7 +11,8 @@
 #include "platform/kit/kit.h"
 #include "platform/run.h"
 #include "platform/stop.h"
-#include "test_host.h"
+#include "run_dir.h"
+#include "scripted_host.h"
 
 namespace platform_test {
 namespace {
@@ -20,7 +21,7 @@ class MachineTest : public testing::Test {
  protected:
   MachineTest() {
     options_.headless = true;
-    options_.dir = FreshDir(testing::UnitTest::GetInstance()->current_test_info()->name());
+    options_.dir = run_.path();
     options_.seed = 7;
   }
   platform::Machine& Start() {
@@ -31,7 +32,8 @@ class MachineTest : public testing::Test {
     auto& m = Start();
     return platform::RunToEnd(m, host_, [&] { program(m); });
   }
-  TestHost host_;
+  support::RunDir run_;
+  support::ScriptedHost host_;
   platform::Options options_;
   std::unique_ptr<platform::Machine> machine_;
 };
@@ -41,15 +43,15 @@ TEST_F(MachineTest, IdlesAfterPollsPerTickPollsWithoutChange) {
   auto& m = Start();
   m.Timer();  // the first poll starts the clock: a change
   for (int i = 0; i < 9; ++i) m.Timer();
-  EXPECT_EQ(host_.ticks, 0u);  // a short run of polls never moves time
+  EXPECT_EQ(host_.Ticks(), 0u);  // a short run of polls never moves time
   m.Timer();
-  EXPECT_EQ(host_.ticks, 1u);
+  EXPECT_EQ(host_.Ticks(), 1u);
   EXPECT_EQ(host_.idles, 1);
   m.Timer();  // sees the new tick: a change, the count starts again
   for (int i = 0; i < 9; ++i) m.PollKey();
-  EXPECT_EQ(host_.ticks, 1u);
+  EXPECT_EQ(host_.Ticks(), 1u);
   m.PollKey();
-  EXPECT_EQ(host_.ticks, 2u);
+  EXPECT_EQ(host_.Ticks(), 2u);
 }
 
 TEST_F(MachineTest, TakingAKeyCountsAsAChange) {
@@ -62,9 +64,9 @@ TEST_F(MachineTest, TakingAKeyCountsAsAChange) {
     m.Timer();
     EXPECT_EQ(m.PollKey(), "a");
   }
-  EXPECT_EQ(host_.ticks, 0u);
+  EXPECT_EQ(host_.Ticks(), 0u);
   for (int i = 0; i < 4; ++i) m.Timer();
-  EXPECT_EQ(host_.ticks, 1u);
+  EXPECT_EQ(host_.Ticks(), 1u);
 }
 
 TEST_F(MachineTest, HostEventsArePumpedAtTicksNotOnEveryPoll) {
@@ -81,10 +83,10 @@ TEST_F(MachineTest, PresentsTheShownPageOnceItChanged) {
   const int before = host_.presents;
   m.kit().SetMode320x200();
   m.kit().FillRect(1, 5, 0, 0, 10, 10);
-  host_.ticks = 1;
+  host_.SetTicks(1);
   m.Timer();
   EXPECT_EQ(host_.presents, before + 1);
-  host_.ticks = 2;
+  host_.SetTicks(2);
   m.Timer();
   EXPECT_EQ(host_.presents, before + 1);
 }
@@ -97,23 +99,23 @@ TEST_F(MachineTest, StopsAtMaxTicksAndOnWindowClose) {
             }),
             3);
   EXPECT_EQ(machine_->ticks(), 30u);
-  EXPECT_NE(ReadText(*options_.trace)
+  EXPECT_NE(support::ReadFile(*options_.trace)
                 .find("{\"tick\":30,\"ev\":\"end\",\"why\":\"max ticks\",\"status\":3}"),
             std::string::npos);
 
-  host_ = TestHost();
+  host_ = support::ScriptedHost();
   host::InputEvent quit;
   quit.kind = host::InputEvent::Kind::Quit;
   host_.Queue(4, quit);
   EXPECT_EQ(Run([](platform::Machine& m) { m.WaitForKey(); }), 0);
-  EXPECT_NE(ReadText(*options_.trace).find("\"why\":\"window closed\",\"status\":0"),
+  EXPECT_NE(support::ReadFile(*options_.trace).find("\"why\":\"window closed\",\"status\":0"),
             std::string::npos);
 }
 
 // The script's end is its last tick plus the tail, saturated: a tail to the end of
 // the counter never ends the run (it did at once when the sum wrapped).
 TEST_F(MachineTest, AScriptTailPastTheCounterNeverEndsTheRun) {
-  WriteText(options_.dir / "s.txt", "5 press a\n");
+  support::WriteFile(options_.dir / "s.txt", "5 press a\n");
   options_.script = options_.dir / "s.txt";
   options_.tail_ticks = UINT64_MAX;
   options_.max_ticks = 40;
@@ -122,7 +124,7 @@ TEST_F(MachineTest, AScriptTailPastTheCounterNeverEndsTheRun) {
               for (;;) m.Timer();
             }),
             3);
-  EXPECT_NE(ReadText(*options_.trace).find("\"why\":\"max ticks\""), std::string::npos);
+  EXPECT_NE(support::ReadFile(*options_.trace).find("\"why\":\"max ticks\""), std::string::npos);
 }
 
 TEST_F(MachineTest, BlasterAndTheCard) {
@@ -132,11 +134,14 @@ TEST_F(MachineTest, BlasterAndTheCard) {
     std::string blaster;
     uint16_t card_port;  // 0: no card
   } cases[] = {
-      {nullptr, false, "A220 I5 D1 T4", 0x220}, {"A240 I7 D3 T6", false, "A240 I7 D3 T6", 0x240},
-      {"a220 d1", false, "a220 d1", 0},         {"A220 D5", false, "A220 D5", 0},
+      {nullptr, false, "A220 I5 D1 T4", 0x220},
+      {"A240 I7 D3 T6", false, "A240 I7 D3 T6", 0x240},
+      {"a220 d1", false, "a220 d1", 0},
+      {"A220 D5", false, "A220 D5", 0},
       {"A220 I5 D1 T4", true, "", 0},
       // Odd values: the card is where the game's driver will look for it.
-      {"A220", false, "A220", 0x220},           {"A240 DX", false, "A240 DX", 0x240},
+      {"A220", false, "A220", 0x220},
+      {"A240 DX", false, "A240 DX", 0x240},
       {"A2 D1", false, "A2 D1", 0},
   };
   for (const auto& c : cases) {
@@ -171,10 +176,10 @@ TEST_F(MachineTest, ScreenshotAfterItsTickInTheDacColours) {
   dac[3 * 9 + 0] = 63, dac[3 * 9 + 1] = 32, dac[3 * 9 + 2] = 1;
   m.kit().SetPaletteRange(dac, 0, 255);
   m.kit().FillRect(1, 9, 0, 0, 319, 199);
-  host_.ticks = 3;
+  host_.SetTicks(3);
   m.Timer();
   EXPECT_FALSE(std::filesystem::exists(shot));
-  host_.ticks = 4;
+  host_.SetTicks(4);
   m.Timer();
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -191,15 +196,15 @@ TEST_F(MachineTest, ScreenshotAfterItsTickInTheDacColours) {
 
 TEST_F(MachineTest, ScriptedRunGivesTheSameTraceTwice) {
   const auto script = options_.dir / "script.txt";
-  WriteText(script,
-            "3 press Enter\n"
-            "10 down Right\n"
-            "25 up Right\n"
-            "40 press Esc\n");
+  support::WriteFile(script,
+                     "3 press Enter\n"
+                     "10 down Right\n"
+                     "25 up Right\n"
+                     "40 press Esc\n");
   options_.script = script;
   options_.tail_ticks = 20;
   auto run = [&](const std::string& name) {
-    host_ = TestHost();
+    host_ = support::ScriptedHost();
     options_.trace = options_.dir / name;
     testing::internal::CaptureStderr();
     const int status = Run([](platform::Machine& m) {
@@ -213,7 +218,7 @@ TEST_F(MachineTest, ScriptedRunGivesTheSameTraceTwice) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Enter at 43200.164062\n");  // Print says it there too
     machine_.reset();
-    return ReadText(*options_.trace);
+    return support::ReadFile(*options_.trace);
   };
   const std::string first = run("a.jsonl");
   const std::string second = run("b.jsonl");
@@ -237,6 +242,96 @@ TEST_F(MachineTest, ScriptedRunGivesTheSameTraceTwice) {
   EXPECT_NE(first.find("{\"tick\":60,\"ev\":\"end\",\"why\":\"script exhausted\",\"status\":3}\n"),
             std::string::npos)
       << first;
+}
+
+// A recording holds the input where it took effect: input that comes in the middle of
+// a tick waits for the next one, as a replay's events do, so that replaying the
+// recording gives the recorded run's trace.
+TEST_F(MachineTest, ARecordingReplaysTheRunItRecorded) {
+  options_.max_ticks = 30;
+  options_.record = options_.dir / "recording.txt";
+  options_.trace = options_.dir / "recorded.jsonl";
+  host_.QueueKey(3, *dos::KeyFromName("Enter"));  // at a tick's start
+  host::InputEvent motion;
+  motion.kind = host::InputEvent::Kind::MouseMotion;
+  motion.dx = 4;
+  motion.dy = -2;
+  host_.Queue(5, motion);
+  bool sent = false;
+  auto program = [&](platform::Machine& m) {
+    for (;;) {
+      m.Timer();
+      // In the middle of tick 8, a key the game takes only at tick 9.
+      if (m.ticks() == 8 && !sent) {
+        host_.QueueKey(0, {33, 0x02});
+        sent = true;
+      }
+      const std::string key = m.PollKey();
+      if (!key.empty()) m.Print("key at " + std::to_string(m.ticks()));
+    }
+  };
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Run(program), 3);
+  machine_.reset();
+  const std::string recording = support::ReadFile(*options_.record);
+  EXPECT_NE(recording.find("\n# options: --seed 7 --start-time 43200\n"), std::string::npos)
+      << recording;
+  EXPECT_NE(recording.find("\n3 down Enter\n3 up Enter\n5 mouse 4 -2\n9 down 33/2\n9 up 33/2\n"),
+            std::string::npos)
+      << recording;
+
+  host_ = support::ScriptedHost();
+  options_.record.reset();
+  options_.script = options_.dir / "recording.txt";
+  options_.trace = options_.dir / "replayed.jsonl";
+  EXPECT_EQ(Run([](platform::Machine& m) {
+              for (;;) {
+                m.Timer();
+                if (!m.PollKey().empty()) m.Print("key at " + std::to_string(m.ticks()));
+              }
+            }),
+            3);
+  machine_.reset();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "key at 3\nkey at 9\nkey at 3\nkey at 9\n");
+  EXPECT_EQ(support::ReadFile(options_.dir / "recorded.jsonl"),
+            support::ReadFile(options_.dir / "replayed.jsonl"));
+}
+
+}  // namespace
+}  // namespace platform_test
+
+namespace platform_test {
+namespace {
+
+// A printed message is on the screen as the BIOS writes it: at the text cursor, in
+// colour 15, the next line below it; the screenshot shows it.
+TEST_F(MachineTest, PrintedMessagesShowOnTheScreenLineByLine) {
+  const auto shot = options_.dir / "message.png";
+  options_.shots = {{0, shot}};
+  auto& m = Start();
+  m.kit().SetMode320x200();
+  m.Print("B");
+  m.Print("B");
+  const auto glyph = [&](int y0) {
+    int lit = 0;
+    for (int y = y0; y < y0 + 8; ++y)
+      for (int x = 0; x < 8; ++x) lit += m.kit().Pixel(0, x, y) == 15;
+    return lit;
+  };
+  EXPECT_GT(glyph(0), 10);
+  EXPECT_GT(glyph(8), 10);
+  EXPECT_EQ(glyph(16), 0);
+  while (m.ticks() < 2) m.Timer();
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_NE(png_image_begin_read_from_file(&image, shot.c_str()), 0);
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+  int white = 0;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) white += rgb[3 * (static_cast<size_t>(y) * 320 + x)] > 200;
+  EXPECT_EQ(white, glyph(0));
 }
 
 }  // namespace

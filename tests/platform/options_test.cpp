@@ -22,6 +22,8 @@ TEST(OptionsTest, Defaults) {
   EXPECT_EQ(o.polls_per_tick, 500);
   EXPECT_EQ(o.tail_ticks, 1000u);
   EXPECT_EQ(o.dir, ".");
+  EXPECT_FALSE(o.dir_given);
+  EXPECT_FALSE(o.no_gamepad);
 }
 
 TEST(OptionsTest, EveryOption) {
@@ -45,6 +47,7 @@ TEST(OptionsTest, EveryOption) {
                         "game",
                         "--no-sound",
                         "--no-mouse",
+                        "--no-gamepad",
                         "--polls-per-tick",
                         "7",
                         "--tail-ticks",
@@ -52,8 +55,8 @@ TEST(OptionsTest, EveryOption) {
                         "--fullscreen",
                         "--version",
                         "--help"});
-  EXPECT_TRUE(o.headless && o.trace_state && o.no_sound && o.no_mouse && o.fullscreen &&
-              o.show_version && o.show_help);
+  EXPECT_TRUE(o.headless && o.trace_state && o.no_sound && o.no_mouse && o.no_gamepad &&
+              o.fullscreen && o.show_version && o.show_help && o.dir_given);
   EXPECT_EQ(*o.script, "s.txt");
   EXPECT_EQ(*o.trace, "t.jsonl");
   EXPECT_EQ(*o.seed, 42u);
@@ -67,6 +70,7 @@ TEST(OptionsTest, EveryOption) {
   EXPECT_EQ(o.dir, "game");
   EXPECT_EQ(o.polls_per_tick, 7);
   EXPECT_EQ(o.tail_ticks, 0u);
+  EXPECT_EQ(*Parse({"--record", "r.txt"}).record, "r.txt");
 }
 
 TEST(OptionsTest, BadOptionsAreUsageErrors) {
@@ -100,6 +104,7 @@ TEST(OptionsTest, BadOptionsAreUsageErrors) {
        "--seed: expected a whole number, found '1234567890123456789012345678901234567890…'"},
       {{"--wat\xff\x0c"}, "unknown option '--wat\\xff\\x0c'"},
       {{"--headless=yes"}, "--headless: takes no value"},
+      {{"--headless", "--record", "r.txt"}, "--record: only in the window, not with --headless"},
   };
   for (const auto& c : cases) {
     try {
@@ -115,8 +120,8 @@ TEST(OptionsTest, HelpListsEveryOption) {
   const std::string help = platform::HelpText();
   for (const char* option :
        {"--headless", "--script", "--trace ", "--trace-state", "--seed", "--start-time",
-        "--max-ticks", "--shot", "--wav", "--dir", "--no-sound", "--no-mouse", "--polls-per-tick",
-        "--tail-ticks", "--fullscreen", "--version", "--help"}) {
+        "--max-ticks", "--shot", "--wav", "--record", "--dir", "--no-sound", "--no-mouse", "--no-gamepad",
+        "--polls-per-tick", "--tail-ticks", "--fullscreen", "--version", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

@@ -20,16 +20,18 @@ TEST(ScriptTest, ParsesEveryEventKind) {
       "14 mouse -3 7\n"
       "20 button right down\n"
       "21 button left up\n"
-      "22 press m\n",
+      "22 press m\n"
+      "23 button middle down\n",
       "s.txt");
   const auto& ev = script.events;
-  ASSERT_EQ(ev.size(), 9u);
+  ASSERT_EQ(ev.size(), 10u);
   const struct {
     uint64_t tick;
     Kind kind;
   } expected[] = {{0, Kind::KeyDown},      {0, Kind::KeyUp},        {5, Kind::KeyDown},
                   {14, Kind::KeyUp},       {14, Kind::MouseMotion}, {20, Kind::MouseButton},
-                  {21, Kind::MouseButton}, {22, Kind::KeyDown},     {22, Kind::KeyUp}};
+                  {21, Kind::MouseButton}, {22, Kind::KeyDown},     {22, Kind::KeyUp},
+                  {23, Kind::MouseButton}};
   for (size_t i = 0; i < ev.size(); ++i) {
     EXPECT_EQ(ev[i].tick, expected[i].tick) << i;
     EXPECT_EQ(ev[i].event.kind, expected[i].kind) << i;
@@ -43,7 +45,8 @@ TEST(ScriptTest, ParsesEveryEventKind) {
   EXPECT_EQ(ev[6].event.button, 0);
   EXPECT_FALSE(ev[6].event.down);
   EXPECT_EQ(ev[7].event.key, (dos::KeyCode{109, 0x32}));
-  EXPECT_EQ(script.last_tick(), 22u);
+  EXPECT_EQ(ev[9].event.button, 2);
+  EXPECT_EQ(script.last_tick(), 23u);
   EXPECT_TRUE(platform::ParseScript("# nothing\n\n", "s").events.empty());
   // A byte-order mark before the first line is skipped.
   EXPECT_EQ(platform::ParseScript("\xEF\xBB\xBF" "3 press a\n", "s").last_tick(), 3u);
@@ -67,7 +70,10 @@ TEST(ScriptTest, BadLinesNameTheLineAndWhatWasExpected) {
       {"3 press Enter Esc\n", "script.txt, line 1: expected the end of the line, found 'Esc'"},
       {"3 mouse 1\n", "script.txt, line 1: expected a mouse motion DY, found the end of the line"},
       {"3 mouse 1.5 2\n", "script.txt, line 1: expected a mouse motion DX, found '1.5'"},
-      {"3 button middle down\n", "script.txt, line 1: expected left or right, found 'middle'"},
+      {"3 button centre down\n",
+       "script.txt, line 1: expected left, right or middle, found 'centre'"},
+      {"3 press 300/2\n", "script.txt, line 1: expected a key name, found '300/2'"},
+      {"3 press 33/\n", "script.txt, line 1: expected a key name, found '33/'"},
       {"3 button left pressed\n", "script.txt, line 1: expected down or up, found 'pressed'"},
       {"5 press a\n4 press b\n",
        "script.txt, line 2: tick 4 comes before tick 5 of an earlier line"},
@@ -88,6 +94,27 @@ TEST(ScriptTest, BadLinesNameTheLineAndWhatWasExpected) {
     }
   }
   EXPECT_THROW(platform::LoadScript("/nonexistent/script.txt"), platform::UsageError);
+}
+
+// Every key the hosts can deliver has a name that reads back as that key, so that a
+// recording can say any key a person pressed.
+TEST(ScriptTest, EveryKeyHasANameThatReadsBack) {
+  std::vector<dos::KeyCode> keys = {{33, 0x02}, {0, 0x0F}, {200, 0x7F}};
+  for (const host::PcKey& k : host::kPcKeys) {
+    keys.push_back(k.code(false));
+    keys.push_back(k.code(true));
+  }
+  for (const dos::KeyCode key : keys) {
+    const std::string name = dos::KeyName(key);
+    const auto back = dos::KeyFromName(name);
+    ASSERT_TRUE(back) << name;
+    EXPECT_EQ(*back, key) << name;
+  }
+  EXPECT_EQ(dos::KeyName({13, 0x1C}), "Enter");
+  EXPECT_EQ(dos::KeyName({0, 0x4B}), "Left");
+  EXPECT_EQ(dos::KeyName({77, 0x32}), "M");
+  EXPECT_EQ(dos::KeyName({',', 0x33}), ",");
+  EXPECT_EQ(dos::KeyName({33, 0x02}), "33/2");  // Shift+1
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/machine.h"
-#include "test_host.h"
+#include "run_dir.h"
+#include "scripted_host.h"
 
 namespace platform_test {
 namespace {
@@ -36,15 +37,16 @@ TEST(TimerTest, ElapsedAcrossMidnight) {
 }
 
 TEST(TimerTest, MachineTimerStartsAtStartTimeAndWrapsAtMidnight) {
-  TestHost host;
+  support::ScriptedHost host;
   platform::Options options;
   options.headless = true;
-  options.dir = FreshDir("timer");
+  const support::RunDir run;
+  options.dir = run.path();
   options.start_time = 86399.9;
   platform::Machine machine(options, host);
   const float before = machine.Timer();
   EXPECT_NEAR(before, 86399.9f, 0.03f);
-  host.ticks = 3;  // the day's last tick count passes
+  host.SetTicks(3);  // the day's last tick count passes
   const float after = machine.Timer();
   EXPECT_LT(after, 0.2f);
   EXPECT_GT(dos::SecondsElapsed(after, before), 0.1f);
@@ -52,14 +54,15 @@ TEST(TimerTest, MachineTimerStartsAtStartTimeAndWrapsAtMidnight) {
 }
 
 TEST(TimerTest, MachineTimerMovesInWholeTicks) {
-  TestHost host;
+  support::ScriptedHost host;
   platform::Options options;
   options.headless = true;
-  options.dir = FreshDir("timer_ticks");
+  const support::RunDir run;
+  options.dir = run.path();
   options.start_time = 0;
   platform::Machine machine(options, host);
   EXPECT_EQ(machine.Timer(), 0.0f);
-  host.ticks = 18;
+  host.SetTicks(18);
   EXPECT_FLOAT_EQ(machine.Timer(), dos::TimerSeconds(18));
   EXPECT_EQ(machine.ticks(), 18u);
 }

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "test_host.h"
+#include "run_dir.h"
+#include "scripted_host.h"
 
 namespace platform_test {
 namespace {
@@ -40,7 +41,8 @@ TEST(TraceTest, WritesLinesWithTheTickSourceOnlyWhenOpen) {
   EXPECT_FALSE(off.enabled());
   off.Emit("step");  // nothing to write to, nothing happens
 
-  const auto path = FreshDir("trace") / "t.jsonl";
+  const support::RunDir run;
+  const auto path = run.path() / "t.jsonl";
   {
     platform::Trace trace;
     trace.Open(path);
@@ -51,7 +53,7 @@ TEST(TraceTest, WritesLinesWithTheTickSourceOnlyWhenOpen) {
     trace.Emit("step",
                std::vector<std::pair<std::string, platform::TraceValue>>{{"HeroX", -120.0f}});
   }
-  EXPECT_EQ(ReadText(path),
+  EXPECT_EQ(support::ReadFile(path),
             "{\"tick\":5,\"ev\":\"scene\",\"name\":\"intro\"}\n"
             "{\"tick\":6,\"ev\":\"step\",\"HeroX\":-120}\n");
   platform::Trace bad;

@@ -7,6 +7,7 @@
 
 #include "platform/host/headless_host.h"
 #include "platform/host/host_error.h"
+#include "run_dir.h"
 #include "wav_file.h"
 
 namespace host {
@@ -51,7 +52,8 @@ struct Piece {
 host_test::WavFile RenderThroughHost(const std::vector<Piece>& pieces, size_t chunk,
                                      const char* name) {
   HostSettings settings;
-  settings.wav = std::filesystem::path(::testing::TempDir()) / name;
+  const support::RunDir run;
+  settings.wav = run.path() / name;
   {
     auto host = MakeHeadlessHost(settings);
     for (const Piece& p : pieces) {
@@ -102,7 +104,8 @@ TEST(HeadlessWav, SameSamplesGiveTheSameFileHoweverTheyAreSplit) {
 
 TEST(HeadlessWav, UnwritableWavIsAFatalErrorAtStart) {
   HostSettings settings;
-  settings.wav = std::filesystem::path(::testing::TempDir()) / "missing-dir" / "out.wav";
+  const support::RunDir run;
+  settings.wav = run.path() / "missing-dir" / "out.wav";
   EXPECT_THROW(MakeHeadlessHost(settings), HostError);
 }
 

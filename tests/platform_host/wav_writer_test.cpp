@@ -7,17 +7,15 @@
 #include <vector>
 
 #include "platform/host/host_error.h"
+#include "run_dir.h"
 #include "wav_file.h"
 
 namespace host {
 namespace {
 
-std::filesystem::path TempPath(const char* name) {
-  return std::filesystem::path(::testing::TempDir()) / name;
-}
-
 TEST(WavWriter, EmptyFileIsAValidWav) {
-  const auto path = TempPath("empty.wav");
+  const support::RunDir run;
+  const auto path = run.path() / "empty.wav";
   { WavWriter wav(path, 44100); }
   const auto read = host_test::ReadWav(path);
   EXPECT_EQ(read.rate_hz, 44100);
@@ -25,7 +23,8 @@ TEST(WavWriter, EmptyFileIsAValidWav) {
 }
 
 TEST(WavWriter, SizesArePatchedAtCloseAndSamplesKeptInOrder) {
-  const auto path = TempPath("samples.wav");
+  const support::RunDir run;
+  const auto path = run.path() / "samples.wav";
   WavWriter wav(path, 22050);
   const std::vector<int16_t> first = {1, -2, 32767};
   const std::vector<int16_t> second = {-32768, 0};
@@ -39,7 +38,8 @@ TEST(WavWriter, SizesArePatchedAtCloseAndSamplesKeptInOrder) {
 }
 
 TEST(WavWriter, UncreatableFileIsAFatalErrorNamingIt) {
-  const auto path = TempPath("no-such-dir") / "out.wav";
+  const support::RunDir run;
+  const auto path = run.path() / "no-such-dir" / "out.wav";
   try {
     WavWriter wav(path, 44100);
     FAIL() << "no error";

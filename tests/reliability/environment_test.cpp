@@ -67,7 +67,8 @@ TEST(Environment, NoSoundDeviceGameGoesOnSilentlyAndSaysSoOnce) {
 }
 
 TEST(Environment, ReadOnlyRunDirectoryKeepsTheOldSettingsAndPlaysOn) {
-  TempDir dir;
+  // Under the system's temporary directory: another user runs the program in it.
+  const TempDir dir("piekarnia-rel", TempDir::Reach::Everyone);
   const fs::path run = dir.path() / "run";
   WriteTinyDataSet(run);
   WriteFile(run / "dane.dan", "20\r\n3\r\n1\r\n76\r\n");
@@ -114,6 +115,7 @@ TEST(Environment, MissingDataDirectorySaysHowToMakeIt) {
             std::string::npos)
       << out.stderr_text;
   EXPECT_NE(out.stderr_text.find("piekarnia-assets"), std::string::npos) << out.stderr_text;
+  EXPECT_NE(out.stderr_text.find("--dir DIR"), std::string::npos) << out.stderr_text;
 }
 
 }  // namespace

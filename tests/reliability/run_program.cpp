@@ -8,25 +8,11 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 
 namespace reliability {
 namespace fs = std::filesystem;
-
-TempDir::TempDir() {
-  std::string pattern = (fs::temp_directory_path() / "piekarnia-rel-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  dir_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-  fs::remove_all(dir_, ec);
-}
 
 fs::path ProgramPath() { return PIEKARNIA_PROGRAM; }
 
@@ -36,7 +22,11 @@ fs::path ProgramCopyIn(const fs::path& dir) {
   fs::copy_file(ProgramPath(), copy, fs::copy_options::overwrite_existing);
   fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                             fs::perms::others_read | fs::perms::others_exec);
+  // Only folders below the temporary directory are opened up, never the user's own.
   const fs::path top = fs::temp_directory_path();
+  const fs::path below = dir.lexically_normal().lexically_relative(top);
+  if (below.empty() || *below.begin() == "..")
+    throw std::runtime_error(dir.string() + " is not below " + top.string());
   for (fs::path at = dir; !at.empty() && at != top && at != at.parent_path(); at = at.parent_path())
     fs::permissions(at, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);
   return copy;
@@ -144,77 +134,6 @@ XServer::~XServer() {
   if (pid_ <= 0) return;
   ::kill(pid_, SIGTERM);
   ::waitpid(pid_, nullptr, 0);
-}
-
-namespace {
-
-size_t ValueStart(const std::string& json, std::string_view key) {
-  std::string needle(1, '"');
-  needle.append(key).append("\":");
-  const size_t at = json.find(needle);
-  return at == std::string::npos ? std::string::npos : at + needle.size();
-}
-
-}  // namespace
-
-std::string TraceLine::Raw(std::string_view key) const {
-  const size_t at = ValueStart(json, key);
-  if (at == std::string::npos) return {};
-  size_t end = at;
-  if (json[at] == '"') {
-    for (end = at + 1; end < json.size() && json[end] != '"'; ++end)
-      if (json[end] == '\\') ++end;
-    ++end;
-  } else if (json[at] == '[') {
-    end = json.find(']', at) + 1;
-  } else {
-    end = json.find_first_of(",}", at);
-  }
-  return json.substr(at, end - at);
-}
-
-std::string TraceLine::Str(std::string_view key) const {
-  const std::string raw = Raw(key);
-  if (raw.size() < 2 || raw.front() != '"') return {};
-  std::string out;
-  for (size_t i = 1; i + 1 < raw.size(); ++i) {
-    if (raw[i] == '\\') ++i;
-    out.push_back(raw[i]);
-  }
-  return out;
-}
-
-double TraceLine::Num(std::string_view key, double missing) const {
-  const std::string raw = Raw(key);
-  if (raw.empty()) return missing;
-  if (raw == "true") return 1;
-  if (raw == "false") return 0;
-  return std::strtod(raw.c_str(), nullptr);
-}
-
-std::vector<TraceLine> ReadTrace(const fs::path& path) {
-  std::vector<TraceLine> lines;
-  std::ifstream in(path);
-  std::string text;
-  while (std::getline(in, text)) {
-    TraceLine line{std::move(text), {}};
-    line.ev = line.Str("ev");
-    lines.push_back(std::move(line));
-  }
-  return lines;
-}
-
-void WriteFile(const fs::path& path, std::string_view bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 }  // namespace reliability

@@ -10,20 +10,18 @@
 #include <string_view>
 #include <vector>
 
+#include "run_dir.h"
+#include "trace_reader.h"
+
 namespace reliability {
 
-// A fresh directory under the system's temporary one, removed with the object.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return dir_; }
-
- private:
-  std::filesystem::path dir_;
-};
+// A fresh temporary directory, removed with the object; the trace's lines; whole
+// files read and written (tests/support).
+using TempDir = support::RunDir;
+using TraceLine = support::Event;
+using support::ReadFile;
+using support::ReadTrace;
+using support::WriteFile;
 
 struct Child {
   explicit Child(std::vector<std::string> program_args) : args(std::move(program_args)) {}
@@ -52,8 +50,9 @@ struct Outcome {
 // The piekarnia executable this build made.
 std::filesystem::path ProgramPath();
 // A copy of it in dir, which is made reachable by everyone (dir and the folders
-// above it up to the temporary directory), for a run as another user: the build
-// tree may sit in a private folder that user cannot enter.
+// above it up to the system's temporary directory, which dir must be below), for a
+// run as another user: the build tree may sit in a private folder that user cannot
+// enter.
 std::filesystem::path ProgramCopyIn(const std::filesystem::path& dir);
 Outcome RunPiekarnia(const Child& child);
 // RunPiekarnia with a signal sent to the child after `after_seconds`.
@@ -73,19 +72,5 @@ class XServer {
   int pid_ = -1;
   std::string display_;
 };
-
-// One line of a trace with its fields read as text.
-struct TraceLine {
-  std::string json;
-  std::string ev;
-  // The raw text of a field's value ("-40", "\"dane/tlo.pcx\"", "[1,2]"); "" if absent.
-  std::string Raw(std::string_view key) const;
-  std::string Str(std::string_view key) const;
-  double Num(std::string_view key, double missing = -1e30) const;
-};
-std::vector<TraceLine> ReadTrace(const std::filesystem::path& path);
-
-void WriteFile(const std::filesystem::path& path, std::string_view bytes);
-std::string ReadFile(const std::filesystem::path& path);
 
 }  // namespace reliability

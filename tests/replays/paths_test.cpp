@@ -208,6 +208,10 @@ TEST(Tour, OvenBroomAndTheFirstReturn) {
   const Event* before_closing = StepBefore(events, SceneMark(events, "closing", "begin"));
   ASSERT_TRUE(before_closing);
   EXPECT_EQ(before_closing->Num("ReturnEvent"), 10);
+  // The scene mark holds the three pictures drawn in the steps.
+  EXPECT_EQ(Pictures(Inside(events, "return")),
+            (std::vector<std::string>{"wcio2.pcx", "wcio3.pcx", "wcio4.pcx"}));
+  EXPECT_EQ(SceneTick(events, "return", "end"), ticks[2]);
 
   // The first broom sequence: d1..d6, the d5-d6 pair four times more, d7, d8, then
   // back down to d1: 21 pictures over 26 frames.
@@ -277,6 +281,15 @@ TEST(Overrun, FourWalkingAtStep314EndTheGame) {
   EXPECT_EQ(Only(story, "mode")[0].Num("w"), 320);
 }
 
+TEST(Overrun, TheDanglerFrightensTheBakerStandingUnderItForEighteenSteps) {
+  RunDir dir;
+  const Replay replay = Play(dir, "overrun.txt");
+  // The scene's first step and its last, 17 steps of two ticks later.
+  EXPECT_EQ(
+      SceneTick(replay.events, "startle", "end") - SceneTick(replay.events, "startle", "begin"),
+      2 * 17);
+}
+
 TEST(Esc, EndsTheGameAtOnceThroughTheWholeClosingPictures) {
   RunDir dir;
   const Replay replay = Play(dir, "esc.txt");
@@ -304,6 +317,228 @@ TEST(MenuQuit, SettingsInstructionsAndQuit) {
   EXPECT_EQ(Pictures(Inside(replay.events, "instructions")),
             (std::vector<std::string>{"ins.pcx", "pocz.pcx"}));
   EXPECT_EQ(replay.events.back().tick, SceneTick(replay.events, "menu", "end"));
+}
+
+TEST(Settings, EverySettingBothWaysAndTheVolumeWrapAreSaved) {
+  RunDir dir;
+  const Replay replay = Play(dir, "settings.txt");
+  const auto saved = Only(replay.events, "settings");
+  ASSERT_EQ(saved.size(), 3u);
+  EXPECT_EQ(saved[0].Arr("values"), (std::vector<double>{0, 0, 0, 10}));
+  // Music off, sound off, volume 0 up to 5, wrapped to -5, one more step.
+  EXPECT_EQ(saved[1].Arr("values"), (std::vector<double>{20, -4, 1, -78}));
+  EXPECT_EQ(saved[2].Arr("values"), (std::vector<double>{0, 0, 0, 10}));
+  EXPECT_EQ(dir.Read("dane.dan"), "0\r\n0\r\n0\r\n10\r\n");
+  // The menu clicks only while music is off and sound effects on: the two Ups at
+  // ticks 50 and 55 (the second on the top item, where the cursor stays) and the
+  // Enter that switches sound effects off at 60.
+  const auto huk = Only(replay.events, "clip", "dane/huk.wav");
+  const auto stuk = Only(replay.events, "clip", "dane/stuk.wav");
+  ASSERT_EQ(huk.size(), 2u);
+  ASSERT_EQ(stuk.size(), 1u);
+  EXPECT_EQ(huk[0].tick, 50);
+  EXPECT_EQ(huk[1].tick, 55);
+  EXPECT_EQ(stuk[0].tick, 60);
+  // No menu music while it is off (ticks 40 to 200).
+  for (const auto& clip : Only(replay.events, "clip")) {
+    if (clip.Str("name").starts_with("dane/muz")) {
+      EXPECT_TRUE(clip.tick < 40 || clip.tick >= 200) << clip.json;
+    }
+  }
+}
+
+TEST(Instructions, EnterReopensThemAnotherKeyClosesThem) {
+  RunDir dir;
+  const Replay replay = Play(dir, "instructions.txt");
+  EXPECT_EQ(SceneTick(replay.events, "instructions", "begin", 0), 40);
+  EXPECT_EQ(SceneTick(replay.events, "instructions", "end", 0), 50);
+  EXPECT_EQ(SceneTick(replay.events, "instructions", "begin", 1), 50);
+  EXPECT_EQ(SceneTick(replay.events, "instructions", "end", 1), 60);
+  EXPECT_EQ(SceneTick(replay.events, "instructions", "begin", 2), -1);
+  EXPECT_EQ(Pictures(Inside(replay.events, "instructions", 1)),
+            (std::vector<std::string>{"ins.pcx", "pocz.pcx"}));
+}
+
+TEST(Customer, AfterTheStoryTheNextCustomerOnlyComesToTheWindow) {
+  RunDir dir;
+  const Replay replay = Play(dir, "customer.txt", {"--trace-state"});
+  const auto& events = replay.events;
+  const int64_t story_end = SceneTick(events, "first-visit", "end");
+  ASSERT_GT(story_end, 0);
+  std::vector<const Event*> later;
+  for (const auto& e : events) {
+    if (e.tick > story_end) later.push_back(&e);
+  }
+  std::vector<std::string> shown;
+  std::vector<std::string> heard;
+  float last_clock = 0;
+  for (const Event* e : later) {
+    if (e->ev == "pcx" && e->Str("name").starts_with("dane/klijet"))
+      shown.push_back(e->Str("name"));
+    if (e->ev == "clip" && !e->Str("name").starts_with("dane/muz")) heard.push_back(e->Str("name"));
+    if (e->ev == "step") {
+      EXPECT_EQ(e->Num("PassageOpen"), 1);
+      last_clock = static_cast<float>(e->Num("CustomerClock"));
+    }
+  }
+  // Each picture on both pages in turn: clock 25-26, 30-31, 35-36, 40-41, 46-47.
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "dane/klijet.pcx", "dane/klijet.pcx", "dane/klijet2.pcx", "dane/klijet2.pcx",
+                       "dane/klijet3.pcx", "dane/klijet3.pcx", "dane/klijet.pcx", "dane/klijet.pcx",
+                       "dane/klijet1.pcx", "dane/klijet1.pcx"}));
+  const auto heard_once = [&](const char* name) {
+    return std::count(heard.begin(), heard.end(), name) == 1;
+  };
+  EXPECT_TRUE(heard_once("dane/kszyk1.wav"));
+  EXPECT_TRUE(heard_once("dane/puk.wav"));
+  EXPECT_EQ(SceneTick(events, "first-visit", "begin", 1), -1);
+  EXPECT_LT(last_clock, -400);  // the clock started again from -500
+
+  // The music's turn due at clock 6..19 loads its clip but starts none. A step line
+  // holds the state its passes saw: music turned and clips started since the step
+  // before happened at its clock.
+  const Event* before = nullptr;
+  std::vector<int64_t> music_since;
+  bool turned_late = false;
+  for (const auto& e : events) {
+    if (e.ev == "clip" && e.Str("name").starts_with("dane/muz")) music_since.push_back(e.tick);
+    if (e.ev != "step") continue;
+    const double clock = e.Num("CustomerClock");
+    const bool late = clock >= 6 && clock <= 19;
+    if (late && before && e.Num("MusicTurn") != before->Num("MusicTurn")) turned_late = true;
+    for (const int64_t tick : music_since) {
+      EXPECT_FALSE(late) << "a music clip started at tick " << tick << ", clock " << clock;
+    }
+    music_since.clear();
+    before = &e;
+  }
+  EXPECT_TRUE(turned_late);
+}
+
+TEST(EmptyBasket, SixRollsEmptyTheBasketAndColour255PulsesUntilTheOven) {
+  RunDir dir;
+  const Replay replay = Play(dir, "empty_basket.txt", {"--trace-state"});
+  const auto& events = replay.events;
+  EXPECT_EQ(Count(events, "pcx", "dane/BULKI.pcx"), 2);  // on both pages
+  EXPECT_EQ(Count(events, "clip", "dane/bulki.wav"), 1);
+  const int64_t oven = SceneTick(events, "oven", "begin");
+  ASSERT_GT(oven, 0);
+  std::vector<double> pulse;
+  std::vector<double> after_oven;
+  for (const auto& e : Only(events, "step")) {
+    if (e.tick < oven && e.Num("RollsUsed") > 119) pulse.push_back(e.Num("HighlightLevel"));
+    if (e.tick > oven) {
+      EXPECT_EQ(e.Num("RollsUsed"), 0);
+      after_oven.push_back(e.Num("HighlightLevel"));
+    }
+  }
+  // The first step after the oven redraws the strip, which sets the level to 4; the
+  // pulse does not go on.
+  ASSERT_GT(after_oven.size(), 2u);
+  for (size_t i = 1; i < after_oven.size(); ++i) EXPECT_EQ(after_oven[i], 4) << "step " << i;
+  // Ten steps a period, between 4 and 54 in steps of 10, from the sixth throw on.
+  ASSERT_GT(pulse.size(), 20u);
+  for (size_t i = 1; i < pulse.size(); ++i) {
+    EXPECT_EQ(std::abs(pulse[i] - pulse[i - 1]), 10) << "step " << i;
+    EXPECT_GE(pulse[i], 4);
+    EXPECT_LE(pulse[i], 54);
+  }
+}
+
+TEST(Cake, SpaceAtTheOvenWithTheCakeBakesNothing) {
+  RunDir dir;
+  const Replay replay = Play(dir, "cake.txt", {"--trace-state"});
+  const auto& events = replay.events;
+  const int64_t back = SceneTick(events, "passage-out", "end");
+  ASSERT_GT(back, 0);
+  EXPECT_EQ(SceneTick(events, "oven", "begin"), -1);
+  bool requested = false;
+  for (const auto& e : Only(events, "step")) {
+    if (e.tick < back) continue;
+    EXPECT_EQ(e.Num("CurrentRoom"), 0);
+    EXPECT_EQ(e.Num("HeldItem"), 10);
+    EXPECT_EQ(e.Num("RollsUsed"), 22);
+    EXPECT_EQ(e.Num("ReturnEvent"), 0);  // no first-return pictures with the cake
+    requested = requested || e.Num("BakeRequest") == 1;
+  }
+  EXPECT_TRUE(requested);
+  EXPECT_EQ(Count(events, "load", "dane/tort5.obr"), 1);  // the cake on the top wall
+}
+
+TEST(Midnight, StepsMusicAndTheOvenGoOnWhenTheTimerStartsAgain) {
+  RunDir dir;
+  const Replay replay = Play(dir, "midnight.txt", {"--trace-state"});
+  const auto& events = replay.events;
+  const int64_t oven_begin = SceneTick(events, "oven", "begin");
+  const int64_t oven_end = SceneTick(events, "oven", "end");
+  ASSERT_GT(oven_begin, 0);
+  int64_t previous = -1;
+  int64_t midnight = -1;
+  double last_timer = 0;
+  for (const auto& e : Only(events, "step")) {
+    if (e.Num("StepTimer") < last_timer) midnight = e.tick;
+    last_timer = e.Num("StepTimer");
+    // A step every second tick, but while the oven sequence blocks the loop.
+    if (previous >= 0 && previous != oven_begin) {
+      EXPECT_EQ(e.tick - previous, 2) << e.tick;
+    }
+    previous = e.tick;
+  }
+  EXPECT_EQ(midnight, oven_end);  // the timer passed midnight during the sequence
+  EXPECT_EQ(Count(Inside(events, "oven"), "clip", "dane/din.wav"), 4);
+  EXPECT_EQ(Pictures(Inside(events, "oven")).size(), 15u);
+  int music_after = 0;
+  for (const auto& clip : Only(events, "clip")) {
+    music_after += clip.tick > oven_end && clip.Str("name").starts_with("dane/muz");
+  }
+  EXPECT_GE(music_after, 3);
+  EXPECT_GT(previous, 440);  // steps until Esc at tick 450
+  // Against the right wall the second throw uses a roll but launches none.
+  const auto steps = Only(events, "step");
+  const auto& last = steps.back();
+  EXPECT_EQ(last.Num("HeroX"), 85);
+  EXPECT_EQ(last.Num("RollsUsed"), 22);
+  EXPECT_EQ(last.Num("RollFlight"), 0);
+}
+
+TEST(Volume, TheMenuPlaysAtTheLevelZeroVolumeWhateverTheSetting) {
+  // volume.txt starts at level 5 and reaches the menu at tick 30, instructions.txt
+  // at level 0 and at tick 20; both menus start "dane/muz8.wav" at once.
+  RunDir loud, plain;
+  Play(loud, "volume.txt", {"--wav", (loud.path() / "run.wav").string()});
+  Play(plain, "instructions.txt", {"--wav", (plain.path() / "run.wav").string()});
+  const std::string loud_wav = loud.Read("run.wav");
+  const std::string plain_wav = plain.Read("run.wav");
+  const double intro_ratio = Loudness(loud_wav, 2, 5) / Loudness(plain_wav, 2, 5);
+  const double menu_ratio = Loudness(loud_wav, 32, 50) / Loudness(plain_wav, 22, 40);
+  EXPECT_GT(intro_ratio, 1.5) << "the intro plays at the saved volume";
+  EXPECT_NEAR(menu_ratio, 1.0, 0.05) << "the menu plays at the level-0 volume";
+}
+
+TEST(Stun, AMouseStunnedAloneWakesAfter61StepsAndGoesBackIn) {
+  RunDir dir;
+  const Replay replay = Play(dir, "stun.txt", {"--trace-state"});
+  const auto steps = Only(replay.events, "step");
+  int stunned = 0;
+  int64_t woke = -1;
+  for (const auto& e : steps) {
+    if (e.Num("FrontMouseStunned") == 1) {
+      ++stunned;
+    } else if (stunned > 0 && woke < 0) {
+      woke = e.tick;
+    }
+    EXPECT_EQ(e.Num("BackMouseStunned"), 0);
+    EXPECT_EQ(e.Num("StoreroomKey"), 0);
+  }
+  EXPECT_EQ(stunned, 61);
+  ASSERT_GT(woke, 0);
+  // Back into its hole from its going-back phase, then hidden.
+  std::vector<std::string> after;
+  for (const auto& e : Only(replay.events, "pcx")) {
+    if (e.tick >= woke && e.Str("name").starts_with("dane/mycz")) after.push_back(e.Str("name"));
+  }
+  EXPECT_EQ(after, (std::vector<std::string>{"dane/mycz3.pcx", "dane/mycz2.pcx", "dane/mycz1.pcx",
+                                             "dane/mycz.pcx", "dane/mycz.pcx"}));
 }
 
 }  // namespace

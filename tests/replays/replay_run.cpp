@@ -4,48 +4,85 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 extern char** environ;
 
 namespace replay_test {
 
-std::string Event::Str(std::string_view key) const { return trace_test::Str(json, key); }
-
-double Event::Num(std::string_view key) const {
-  return trace_test::Num(json, key).value_or(std::nan(""));
-}
-
-RunDir::RunDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "piekarnia-replay-XXXXXX");
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  dir_ = pattern;
+RunDir::RunDir() : support::RunDir("piekarnia-replay") {
   const std::filesystem::path game = PIEKARNIA_GAME_DIR;
-  std::filesystem::create_directory_symlink(game / "dane", dir_ / "dane");
+  std::filesystem::create_directory_symlink(game / "dane", path() / "dane");
   // The generator's default settings (music on, volume 0, sound on, bar 10), whatever
   // the player has made of build/game/dane.dan.
-  std::ofstream(dir_ / "dane.dan", std::ios::binary) << "0\r\n0\r\n0\r\n10\r\n";
+  Write("dane.dan", "0\r\n0\r\n0\r\n10\r\n");
 }
 
-std::string RunDir::Read(std::string_view name) const { return trace_test::ReadFile(dir_ / name); }
+void RunDir::WriteSettings(const std::vector<std::string>& values) const {
+  std::string text;
+  for (const auto& v : values) text += v + "\r\n";
+  Write("dane.dan", text);
+}
 
-RunDir::~RunDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(dir_, ignored);
+ScriptHeader ReadScriptHeader(std::string_view script) {
+  ScriptHeader header;
+  std::ifstream in(std::filesystem::path(PIEKARNIA_SCRIPTS_DIR) / script);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string hash, kind;
+    words >> hash >> kind;
+    if (hash != "#") continue;
+    if (kind == "options:") {
+      for (std::string w; words >> w;) header.options.push_back(w);
+    } else if (kind == "dane.dan:") {
+      for (std::string w; words >> w;) header.settings.push_back(w);
+    } else if (kind == "shots:") {
+      for (int64_t t = 0; words >> t;) header.shots.push_back(t);
+    }
+  }
+  return header;
+}
+
+int RunPiekarnia(std::vector<std::string> args, const std::vector<std::string>& env) {
+  args.insert(args.begin(), PIEKARNIA_BINARY);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> env_text;
+  for (char** e = environ; *e != nullptr; ++e) env_text.emplace_back(*e);
+  env_text.insert(env_text.end(), env.begin(), env.end());
+  std::vector<char*> envp;
+  for (auto& e : env_text) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+    throw std::runtime_error("cannot start " + args[0]);
+  }
+  int wstatus = 0;
+  waitpid(pid, &wstatus, 0);
+  return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
 }
 
 Replay Play(const RunDir& dir, std::string_view script, std::vector<std::string> extra) {
   const std::filesystem::path trace = dir.path() / "trace.jsonl";
   std::filesystem::remove(trace);
-  std::vector<std::string> args = {
-      PIEKARNIA_BINARY, "--headless",
-      "--dir",          dir.path().string(),
-      "--seed",         "1",
-      "--script",       (std::filesystem::path(PIEKARNIA_SCRIPTS_DIR) / script).string(),
-      "--trace",        trace.string()};
+  std::vector<std::string> args = {"--headless",
+                                   "--dir",
+                                   dir.path().string(),
+                                   "--seed",
+                                   "1",
+                                   "--script",
+                                   (std::filesystem::path(PIEKARNIA_SCRIPTS_DIR) / script).string(),
+                                   "--trace",
+                                   trace.string()};
+  const ScriptHeader header = ReadScriptHeader(script);
+  args.insert(args.end(), header.options.begin(), header.options.end());
+  if (!header.settings.empty()) dir.WriteSettings(header.settings);
   for (auto& a : extra) {
     // Screenshot names are relative to the run directory.
     if (a.find(':') != std::string::npos && a.ends_with(".png")) {
@@ -54,27 +91,12 @@ Replay Play(const RunDir& dir, std::string_view script, std::vector<std::string>
     }
     args.push_back(a);
   }
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
-  pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-    throw std::runtime_error("cannot start " + args[0]);
-  }
-  int wstatus = 0;
-  waitpid(pid, &wstatus, 0);
+  const int status = RunPiekarnia(args);
 
   Replay replay;
-  replay.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-  replay.trace = trace_test::ReadFile(trace);
-  for (auto& line : trace_test::Lines(replay.trace)) {
-    Event e;
-    e.json = std::move(line);
-    e.ev = e.Str("ev");
-    e.tick = static_cast<int64_t>(e.Num("tick"));
-    replay.events.push_back(std::move(e));
-  }
+  replay.status = status;
+  replay.trace = support::ReadFile(trace);
+  replay.events = support::ParseTrace(replay.trace);
   return replay;
 }
 

@@ -8,19 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "trace_fields.h"
+#include "run_dir.h"
+#include "trace_reader.h"
 
 namespace replay_test {
 
-// One line of the trace.
-struct Event {
-  int64_t tick = 0;
-  std::string ev;
-  std::string json;
-
-  std::string Str(std::string_view key) const;
-  double Num(std::string_view key) const;  // NaN when the key is missing
-};
+using support::Event;
 
 struct Replay {
   int status = -1;
@@ -30,27 +23,37 @@ struct Replay {
 
 // A fresh directory with "dane" (a link to the generated data) and "dane.dan" with the
 // default settings; removed again at the end.
-class RunDir {
+class RunDir : public support::RunDir {
  public:
   RunDir();
-  ~RunDir();
-  RunDir(const RunDir&) = delete;
-  RunDir& operator=(const RunDir&) = delete;
-  const std::filesystem::path& path() const { return dir_; }
-  std::string Read(std::string_view name) const;
-
- private:
-  std::filesystem::path dir_;
+  // Replaces dane.dan (four numbers, one per line).
+  void WriteSettings(const std::vector<std::string>& values) const;
 };
 
-// Plays tests/replays/scripts/SCRIPT with seed 1 and a trace; extra options are
-// appended (relative file names land in the run directory).
+// What a script's header lines ask for: "# options: ..." (options the script is
+// played with, such as --start-time), "# dane.dan: A B C D" (the settings it starts
+// with instead of the defaults) and "# shots: T T ..." (the ticks of the screenshots
+// its expectation holds).
+struct ScriptHeader {
+  std::vector<std::string> options;
+  std::vector<std::string> settings;
+  std::vector<int64_t> shots;
+};
+ScriptHeader ReadScriptHeader(std::string_view script);
+
+// Runs the game's executable with the arguments (after the program's name) and the
+// environment with `env` ("NAME=value") added; its exit status, -1 for a signal.
+int RunPiekarnia(std::vector<std::string> args, const std::vector<std::string>& env = {});
+
+// Plays tests/replays/scripts/SCRIPT with seed 1, the options and settings of its
+// header and a trace; extra options are appended (relative file names land in the
+// run directory).
 Replay Play(const RunDir& dir, std::string_view script, std::vector<std::string> extra = {});
 
 // The events of one kind, optionally with a given "name"; the tick of the scene's nth
 // begin or end (-1 when it is not there).
-using trace_test::Only;
-using trace_test::SceneTick;
+using support::Only;
+using support::SceneTick;
 // The events written between the nth begin and end of a scene (empty when it is not
 // there).
 std::vector<Event> Inside(const std::vector<Event>& events, std::string_view name, size_t nth = 0);

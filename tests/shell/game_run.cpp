@@ -1,7 +1,5 @@
 #include "game_run.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -17,32 +15,6 @@
 #include "shell/program.h"
 
 namespace game_test {
-
-std::string Bytes(std::initializer_list<int> values) {
-  std::string s;
-  for (int v : values) s.push_back(static_cast<char>(v));
-  return s;
-}
-
-std::string MemoryImage(int colour) { return Bytes({0xFD, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0, colour}); }
-
-std::string Pcx(int colour, int width) {
-  std::string h(128, '\0');
-  h[0] = 0x0A;
-  h[1] = 5;
-  h[2] = 1;
-  h[3] = 8;
-  h[8] = static_cast<char>(width - 1);  // x max
-  h[65] = 1;
-  h[66] = static_cast<char>(width);  // bytes per line
-  std::string data;
-  for (int left = width; left > 0; left -= 63) data += Bytes({0xC0 + std::min(left, 63), colour});
-  return h + data + std::string(1, '\x0C') + std::string(768, '\0');
-}
-
-std::string Wav(int samples) {
-  return "RIFF" + std::string(40, '\0') + std::string(static_cast<size_t>(samples), '\x80');
-}
 
 namespace {
 
@@ -85,69 +57,13 @@ class ClosingHost final : public host::Host, public host::InputSource {
 
 }  // namespace
 
-bool Event::Has(std::string_view key) const { return trace_test::Has(json, key); }
-
-std::string Event::Str(std::string_view key) const { return trace_test::Str(json, key); }
-
-double Event::Num(std::string_view key) const { return trace_test::Num(json, key).value_or(-1e30); }
-
-std::vector<double> Event::Arr(std::string_view key) const { return trace_test::Arr(json, key); }
-
-std::vector<Event> ReadTrace(const std::filesystem::path& path) {
-  std::vector<Event> events;
-  for (auto& line : trace_test::Lines(trace_test::ReadFile(path))) {
-    Event e;
-    e.json = std::move(line);
-    e.ev = e.Str("ev");
-    e.tick = static_cast<uint64_t>(e.Num("tick"));
-    events.push_back(std::move(e));
-  }
-  return events;
-}
-
-std::vector<std::string> HeroFiles() {
-  std::vector<std::string> names{"dane/kuchasz.ani"};
-  for (int i = 1; i <= 9; ++i) names.push_back("dane/kuchasz" + std::to_string(i) + ".ani");
-  for (int i = 10; i <= 56; ++i) {
-    if ((i >= 26 && i <= 33) || i == 51) continue;
-    names.push_back("dane/kuchas" + std::to_string(i) + ".ani");
-  }
-  return names;
-}
-
-RunDir::RunDir(std::string_view dane_dan) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "piekarnia-game-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  dir_ = pattern;
-  std::filesystem::create_directory(dir_ / "dane");
+RunDir::RunDir(std::string_view dane_dan) : support::RunDir("piekarnia-game") {
+  support::WriteTinyDataSet(path(), dane_dan);
   int colour = 1;
   for (const auto& name : HeroFiles()) Write(name, MemoryImage(colour++));
   for (const char* name : {"dane/INTRO.ani", "dane/karaluch.ani", "dane/bula.obr", "dane/ser.obr"}) {
     Write(name, MemoryImage(colour++));
   }
-  for (const char* name : {"WIATR2", "WIATR3", "off", "stuk", "huk", "muz8", "muz10", "muz1",
-                           "muz2", "muz3", "muz4", "krok1", "krok2"}) {
-    Write("dane/" + std::string(name) + ".wav", Wav(1));
-  }
-  for (const char* name : {"reklama1", "pocz1", "pocz", "ins", "reklama", "reklama2", "tlo",
-                           "blok", "miotla1", "piec", "piec1"}) {
-    Write("dane/" + std::string(name) + ".pcx", Pcx(7));
-  }
-  Write("dane.dan", dane_dan);
-}
-
-RunDir::~RunDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
-}
-
-void RunDir::Write(std::string_view name, std::string_view bytes) const {
-  std::ofstream out(dir_ / std::string(name), std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string RunDir::Read(std::string_view name) const {
-  return trace_test::ReadFile(dir_ / std::string(name));
 }
 
 RunResult RunProgram(const RunDir& dir, std::string_view script,

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "trace_fields.h"
+#include "run_dir.h"
+#include "tiny_data.h"
+#include "trace_reader.h"
 
 namespace host {
 class Host;
@@ -23,40 +25,18 @@ struct Game;
 
 namespace game_test {
 
-// One line of the trace.
-struct Event {
-  uint64_t tick = 0;
-  std::string ev;
-  std::string json;
+using support::Event;
+using support::Only;
+using support::ReadTrace;
+using support::SceneTick;
 
-  bool Has(std::string_view key) const;
-  std::string Str(std::string_view key) const;
-  double Num(std::string_view key) const;
-  std::vector<double> Arr(std::string_view key) const;
-};
-
-std::vector<Event> ReadTrace(const std::filesystem::path& path);
-// The events of one kind, optionally with a given "name"; the tick of a scene's nth
-// begin or end event (-1 when it is not there).
-using trace_test::Only;
-using trace_test::SceneTick;
-
-// A temporary run directory with the smallest data set the shell and the walk need:
-// every memory-image file as one 1x1 block, every clip as a 45-byte WAV (one sample),
-// a few 1x1 pictures, and "dane.dan".
-class RunDir {
+// A temporary run directory with the tiny data set (tests/support), the hero's and
+// the sprites' memory images each of a colour of its own (1, 2, 3, ... in the order
+// of HeroFiles, then "dane/INTRO.ani", "dane/karaluch.ani", "dane/bula.obr",
+// "dane/ser.obr"), and "dane.dan".
+class RunDir : public support::RunDir {
  public:
   explicit RunDir(std::string_view dane_dan = "20\r\n0\r\n0\r\n10\r\n");
-  ~RunDir();
-  RunDir(const RunDir&) = delete;
-  RunDir& operator=(const RunDir&) = delete;
-
-  const std::filesystem::path& path() const { return dir_; }
-  void Write(std::string_view name, std::string_view bytes) const;
-  std::string Read(std::string_view name) const;
-
- private:
-  std::filesystem::path dir_;
 };
 
 struct RunResult {
@@ -87,16 +67,10 @@ class Bench {
   std::unique_ptr<game::Game> game_;
 };
 
-// A string of the given byte values.
-std::string Bytes(std::initializer_list<int> values);
-// A memory-image file with one 1x1 block of the colour.
-std::string MemoryImage(int colour);
-// A PCX picture of the colour, `width` pixels wide and one high.
-std::string Pcx(int colour, int width = 1);
-// A clip with the canonical header and `samples` samples.
-std::string Wav(int samples);
-
-// "dane/kuchasz1.ani" and the rest: every hero file of the data set.
-std::vector<std::string> HeroFiles();
+using support::Bytes;
+using support::HeroFiles;
+using support::MemoryImage;
+using support::Pcx;
+using support::Wav;
 
 }  // namespace game_test

@@ -1,4 +1,6 @@
 // Reading and writing "dane.dan".
+#include "game/settings.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -6,7 +8,6 @@
 #include <array>
 
 #include "game/game.h"
-#include "game/settings.h"
 #include "game_run.h"
 #include "platform/stop.h"
 
@@ -61,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadFile{"0\r\n0\r\n", "dane.dan, line 3: expected a number, found the end of the file"},
         BadFile{"", "dane.dan, line 1: expected a number, found the end of the file"},
+        BadFile{" \r\n\t\r\n", "dane.dan, line 1: expected a number, found the end of the file"},
+        BadFile{"0,,-2,0,-34", "dane.dan, line 1: expected a number, found ','"},
+        BadFile{"0\r\n0\r\n,0\r\n0\r\n", "dane.dan, line 3: expected a number, found ','"},
         BadFile{"0\r\nabc\r\n0\r\n0\r\n", "dane.dan, line 2: expected a number, found 'abc'"},
         BadFile{"0\r\n0\r\n5x\r\n0\r\n", "dane.dan, line 3: expected a number, found '5x'"},
         BadFile{"nan 0 0 0", "dane.dan, line 1: expected a number, found 'nan'"},
@@ -120,14 +124,16 @@ TEST(WriteSettings, AFailedWriteKeepsTheOldFileAndTheGameGoesOn) {
   signal(SIGXFSZ, old_handler);
   EXPECT_EQ(dir.Read("dane.dan"), "20\r\n0\r\n0\r\n10\r\n");
   size_t files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    ++files;
   // No temporary file is left behind: dane.dan, dane/ and the trace.
   EXPECT_EQ(files, 3u);
   // One message printed (stderr and the trace), naming the file.
   const auto trace = bench.Finish();
   const auto messages = Only(trace, "message");
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].Str("s").rfind("dane.dan: the settings could not be saved (cannot write", 0), 0u)
+  EXPECT_EQ(
+      messages[0].Str("s").rfind("dane.dan: the settings could not be saved (cannot write", 0), 0u)
       << messages[0].json;
   const auto writes = Only(trace, "settings");
   ASSERT_EQ(writes.size(), 1u);

@@ -14,18 +14,11 @@
 #include "platform/hw/port_bus.h"
 #include "platform/hw/sound_blaster.h"
 #include "platform/trace.h"
+#include "scripted_host.h"
 
 namespace sound_test {
 
-class CaptureAudio : public host::AudioOut {
- public:
-  void Write(std::span<const int16_t> samples, int rate_hz) override {
-    samples_.insert(samples_.end(), samples.begin(), samples.end());
-    rates_.push_back(rate_hz);
-  }
-  std::vector<int16_t> samples_;
-  std::vector<int> rates_;  // one per Write
-};
+using support::CaptureAudio;
 
 inline int PeakOf(std::span<const int16_t> s) {
   int peak = 0;

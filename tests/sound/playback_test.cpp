@@ -35,7 +35,7 @@ struct Heard {
 };
 
 Heard PlayAndListen(int32_t rate, int volume, double seconds) {
-  MachineRig rig("A220 I5 D1 T4", "playback");
+  MachineRig rig("A220 I5 D1 T4");
   game::SoundDriver d;
   game::ClipPlayer p;
   auto& m = *rig.machine;
@@ -47,12 +47,12 @@ Heard PlayAndListen(int32_t rate, int volume, double seconds) {
   rig.WriteFile("dane/ton.wav", SineClip(card_rate, static_cast<int>(card_rate * 0.8)));
   m.Timer();
   game::PlayClip(m, d, p, "dane/ton.wav", rate);
-  const double start = rig.host.seconds;
+  const double start = rig.host.Seconds();
   // Polls as a game loop does; the clock moves a little every few polls (and also
   // whenever the machine idles to the next tick).
-  for (int poll = 0; rig.host.seconds < start + seconds; ++poll) {
+  for (int poll = 0; rig.host.Seconds() < start + seconds; ++poll) {
     m.Timer();
-    if (poll % 8 == 0) rig.host.seconds += 0.0007;
+    if (poll % 8 == 0) rig.host.SetSeconds(rig.host.Seconds() + 0.0007);
   }
   m.Timer();
   const auto& all = rig.host.audio_out.samples_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "card_rig.h"
+#include "run_dir.h"
 
 namespace {
 
@@ -200,7 +201,8 @@ TEST_F(Card, ResetStopsPlaybackAndAnswersAA) {
 }
 
 TEST(CardTrace, OtherCommandsAreIgnoredTracedAndKeepTheirOperands) {
-  const auto path = std::filesystem::path(testing::TempDir()) / "sound_dsp_trace.jsonl";
+  const support::RunDir run;
+  const auto path = run.path() / "dsp_trace.jsonl";
   {
     platform::Trace trace;
     trace.Open(path);

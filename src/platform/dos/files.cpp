@@ -52,7 +52,8 @@ void KeepTheBetterReason(FileRead& best, FileRead&& other) {
 
 }  // namespace
 
-Files::Files(fs::path run_dir) : run_dir_(std::move(run_dir)) {}
+Files::Files(fs::path run_dir, std::optional<fs::path> write_dir)
+    : run_dir_(std::move(run_dir)), write_dir_(write_dir ? std::move(*write_dir) : run_dir_) {}
 
 const Files::Listing* Files::ListingOf(const fs::path& dir) const {
   struct stat st {};
@@ -111,8 +112,21 @@ FileRead Files::Resolve(const fs::path& dir, const std::vector<std::string>& par
   return best;
 }
 
+FileRead Files::ReadIn(const fs::path& dir, const std::vector<std::string>& parts,
+                       uint64_t offset, size_t max_bytes) const {
+  FileRead r = ReadFile(Join(dir, parts), offset, max_bytes);
+  if (!r.ok() && r.error != FileRead::Error::TooLarge) {
+    FileRead other = Resolve(dir, parts, 0, offset, max_bytes, true);
+    if (other.ok() || other.error == FileRead::Error::TooLarge)
+      r = std::move(other);
+    else
+      KeepTheBetterReason(r, std::move(other));
+  }
+  return r;
+}
+
 FileRead Files::Read(std::string_view name, uint64_t offset, size_t max_bytes) const {
-  // Always below the run directory: a leading slash does not make the name absolute.
+  // Always below the directories: a leading slash does not make the name absolute.
   const auto parts = Components(name);
   FileRead r;
   if (parts.empty()) {
@@ -120,13 +134,14 @@ FileRead Files::Read(std::string_view name, uint64_t offset, size_t max_bytes) c
     r.reason = "file not found";
     return r;
   }
-  r = ReadFile(Join(run_dir_, parts), offset, max_bytes);
-  if (!r.ok() && r.error != FileRead::Error::TooLarge) {
-    FileRead other = Resolve(run_dir_, parts, 0, offset, max_bytes, true);
-    if (other.ok() || other.error == FileRead::Error::TooLarge)
-      r = std::move(other);
+  // What the run wrote overlays the data: the write directory first.
+  r = ReadIn(write_dir_, parts, offset, max_bytes);
+  if (write_dir_ != run_dir_ && !r.ok() && r.error != FileRead::Error::TooLarge) {
+    FileRead data = ReadIn(run_dir_, parts, offset, max_bytes);
+    if (data.ok() || data.error == FileRead::Error::TooLarge)
+      r = std::move(data);
     else
-      KeepTheBetterReason(r, std::move(other));
+      KeepTheBetterReason(r, std::move(data));
   }
   if (r.error == FileRead::Error::TooLarge)
     throw platform::FatalError(std::string(name), "cannot read", r.reason);
@@ -159,7 +174,7 @@ std::string Files::WriteAtomic(std::string_view name, std::span<const uint8_t> b
   if (parts.empty()) return "no file name";
   const std::string leaf = parts.back();
   parts.pop_back();
-  const auto dir = ResolveDir(run_dir_, parts, 0);
+  const auto dir = ResolveDir(write_dir_, parts, 0);
   if (!dir) return "directory not found";
   // The file as it is there, in any case (or a link of that name), else a new one.
   fs::path target = *dir / leaf;

@@ -1,6 +1,12 @@
 // DOS file access for the game: names as the game gives them ("dane/tlo.pcx"),
 // resolved in the run directory, case-insensitively when the exact name is missing
 // (data sets made on DOS have upper-case names).
+//
+// A run may write somewhere else than it reads (an installed game reads its data
+// from the install's share directory and keeps the settings in the player's home):
+// files are then written to the write directory, and every name is looked for there
+// first, so that what the run wrote overlays the data and the game's file names stay
+// as they are.
 #pragma once
 
 #include <cstdint>
@@ -18,22 +24,27 @@ namespace dos {
 
 class Files {
  public:
-  explicit Files(std::filesystem::path run_dir);
+  // write_dir: where files are written; the run directory when not given.
+  explicit Files(std::filesystem::path run_dir,
+                 std::optional<std::filesystem::path> write_dir = std::nullopt);
 
   const std::filesystem::path& run_dir() const { return run_dir_; }
+  const std::filesystem::path& write_dir() const { return write_dir_; }
 
   // Up to max_bytes of the file from byte offset on, with the file's size; or why it
   // cannot be read ("file not found", "permission denied", "is a directory", "not a
   // regular file"). The exact name is tried first, then each component matched
-  // ignoring case. A file larger than kMaxFileBytes is a FatalError naming it.
+  // ignoring case; in the write directory, then in the run directory. A file larger
+  // than kMaxFileBytes is a FatalError naming it.
   FileRead Read(std::string_view name, uint64_t offset = 0, size_t max_bytes = SIZE_MAX) const;
 
   // The whole file; nullopt when it cannot be read (see Read).
   std::optional<std::vector<uint8_t>> ReadAll(std::string_view name) const;
 
-  // Replaces (or creates) the file without ever leaving a partial one, through a
-  // symbolic link to its target (see ReplaceFile), flushed to disk. Returns an empty
-  // string on success, otherwise a one-line reason; on failure the old file is intact.
+  // Replaces (or creates) the file in the write directory without ever leaving a
+  // partial one, through a symbolic link to its target (see ReplaceFile), flushed to
+  // disk. Returns an empty string on success, otherwise a one-line reason; on failure
+  // the old file is intact.
   std::string WriteAtomic(std::string_view name, std::span<const uint8_t> bytes) const;
 
  private:
@@ -49,6 +60,9 @@ class Files {
   // name order.
   std::vector<std::filesystem::path> OtherCases(const std::filesystem::path& dir,
                                                 const std::string& part) const;
+  // The file of that name below dir, with the better reason when it cannot be read.
+  FileRead ReadIn(const std::filesystem::path& dir, const std::vector<std::string>& parts,
+                  uint64_t offset, size_t max_bytes) const;
   FileRead Resolve(const std::filesystem::path& dir, const std::vector<std::string>& parts,
                    size_t i, uint64_t offset, size_t max_bytes, bool exact_so_far) const;
   std::optional<std::filesystem::path> ResolveDir(const std::filesystem::path& dir,
@@ -56,6 +70,7 @@ class Files {
                                                   size_t i) const;
 
   std::filesystem::path run_dir_;
+  std::filesystem::path write_dir_;
   mutable std::map<std::string, Listing> listings_;
 };
 

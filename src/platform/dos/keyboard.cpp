@@ -1,23 +1,10 @@
 #include "platform/dos/keyboard.h"
 
+#include <charconv>
 #include <string>
 
 namespace dos {
 namespace {
-
-// The names a script may use besides digits and letters.
-constexpr std::string_view kNamedKeys[] = {
-    "Enter", "Esc", "Space", "Up", "Down", "Left", "Right", "Backspace", "Tab", "F1",  "F2",
-    "F3",    "F4",  "F5",    "F6", "F7",   "F8",   "F9",    "F10",       "F11", "F12",
-};
-
-constexpr bool EveryNameIsAPcKey() {
-  for (const auto name : kNamedKeys) {
-    if (!host::IsPcKeyName(name)) return false;
-  }
-  return true;
-}
-static_assert(EveryNameIsAPcKey(), "a script key name is missing in the PC key table");
 
 std::optional<KeyCode> Unshifted(std::string_view name) {
   const host::PcKey* key = host::FindPcKey(name);
@@ -25,21 +12,44 @@ std::optional<KeyCode> Unshifted(std::string_view name) {
   return key->code(false);
 }
 
+// "ASCII/SCAN", both decimal bytes.
+std::optional<KeyCode> Raw(std::string_view name) {
+  const size_t slash = name.find('/');
+  if (slash == 0 || slash == std::string_view::npos || slash + 1 == name.size())
+    return std::nullopt;
+  int parts[2] = {0, 0};
+  const std::string_view texts[2] = {name.substr(0, slash), name.substr(slash + 1)};
+  for (int i = 0; i < 2; ++i) {
+    const auto r = std::from_chars(texts[i].data(), texts[i].data() + texts[i].size(), parts[i]);
+    if (r.ec != std::errc() || r.ptr != texts[i].data() + texts[i].size()) return std::nullopt;
+    if (parts[i] < 0 || parts[i] > 255) return std::nullopt;
+  }
+  return KeyCode{static_cast<uint8_t>(parts[0]), static_cast<uint8_t>(parts[1])};
+}
+
 }  // namespace
 
 std::optional<KeyCode> KeyFromName(std::string_view name) {
-  for (const auto named : kNamedKeys) {
-    if (named == name) return Unshifted(name);
+  if (name.size() == 1) {
+    const char c = name[0];
+    // A capital is its letter's key with Shift.
+    if (c >= 'A' && c <= 'Z') {
+      const host::PcKey* key = host::FindPcKey(std::string(1, static_cast<char>(c - 'A' + 'a')));
+      if (key != nullptr) return key->code(true);
+    }
   }
-  if (name.size() != 1) return std::nullopt;
-  const char c = name[0];
-  if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')) return Unshifted(name);
-  // A capital is its letter's key with Shift.
-  if (c >= 'A' && c <= 'Z') {
-    const host::PcKey* key = host::FindPcKey(std::string(1, static_cast<char>(c - 'A' + 'a')));
-    if (key != nullptr) return key->code(true);
+  if (const auto key = Unshifted(name)) return key;
+  return Raw(name);
+}
+
+std::string KeyName(KeyCode key) {
+  for (const host::PcKey& k : host::kPcKeys) {
+    if (k.scan != key.scan) continue;
+    if (k.plain == key.ascii) return std::string(k.name);
+    const bool letter = k.name.size() == 1 && k.name[0] >= 'a' && k.name[0] <= 'z';
+    if (letter && k.shifted == key.ascii) return std::string(1, static_cast<char>(key.ascii));
   }
-  return std::nullopt;
+  return std::to_string(key.ascii) + "/" + std::to_string(key.scan);
 }
 
 void Keyboard::KeyDown(KeyCode key, uint64_t tick) {

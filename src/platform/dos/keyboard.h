@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/host/pc_keys.h"
@@ -17,8 +18,13 @@ using KeyCode = host::KeyCode;
 // The key of a name of the input script and of the window host's key map:
 // "Enter" "Esc" "Space" "Up" "Down" "Left" "Right" "Backspace" "Tab" "F1".."F12",
 // digits, and single letters, case-sensitive ("m" is ASCII 109, "M" is 77 as with
-// Shift). nullopt for an unknown name.
+// Shift); any other key of the PC's table by its name (",", "Home", "KP5"), without
+// Shift; and any key at all as ASCII/SCAN in decimal ("33/2" is Shift+1). nullopt for
+// an unknown name.
 std::optional<KeyCode> KeyFromName(std::string_view name);
+// The name KeyFromName reads back as this key: its table name, a capital for a
+// shifted letter, else ASCII/SCAN.
+std::string KeyName(KeyCode key);
 
 class Keyboard {
  public:

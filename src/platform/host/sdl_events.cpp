@@ -5,8 +5,14 @@
 
 namespace host {
 
-SdlEvents::SdlEvents(bool mouse, SdlWindow& window, HostClock& clock, TimingLog* timing)
-    : mouse_(mouse), window_(window), clock_(clock), timing_(timing), input_(mouse) {}
+SdlEvents::SdlEvents(bool mouse, bool gamepad, SdlWindow& window, HostClock& clock,
+                     TimingLog* timing)
+    : mouse_(mouse),
+      window_(window),
+      clock_(clock),
+      timing_(timing),
+      input_(mouse),
+      gamepads_(gamepad) {}
 
 void SdlEvents::PollEvents(std::vector<InputEvent>& out) {
   while (!pending_.empty()) {
@@ -14,6 +20,7 @@ void SdlEvents::PollEvents(std::vector<InputEvent>& out) {
     pending_.pop_front();
     Handle(event, out);
   }
+  gamepads_.Update();
   SDL_Event event;
   while (SDL_PollEvent(&event) == 1) Handle(event, out);
   window_.RedrawIfAsked();
@@ -31,7 +38,8 @@ void SdlEvents::Capture(bool on) {
 
 void SdlEvents::Handle(const SDL_Event& event, std::vector<InputEvent>& out) {
   const size_t before = out.size();
-  const HostAction action = input_.Translate(event, out);
+  const HostAction action =
+      gamepads_.Handle(event, out) ? HostAction::None : input_.Translate(event, out);
   if (timing_) {
     for (size_t i = before; i < out.size(); ++i) {
       if (out[i].kind == InputEvent::Kind::KeyDown)
@@ -47,6 +55,7 @@ void SdlEvents::Handle(const SDL_Event& event, std::vector<InputEvent>& out) {
       break;
     case HostAction::FocusLost:
       Capture(false);
+      gamepads_.ReleaseAll(out);
       break;
     case HostAction::Redraw:
       window_.AskRedraw();

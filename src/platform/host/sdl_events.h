@@ -9,6 +9,7 @@
 
 #include "platform/host/host_clock.h"
 #include "platform/host/input_source.h"
+#include "platform/host/sdl_gamepad.h"
 #include "platform/host/sdl_input.h"
 
 namespace host {
@@ -18,8 +19,9 @@ class TimingLog;
 
 class SdlEvents final : public InputSource {
  public:
-  // mouse false (--no-mouse): no mouse events, the pointer never held.
-  SdlEvents(bool mouse, SdlWindow& window, HostClock& clock, TimingLog* timing);
+  // mouse false (--no-mouse): no mouse events, the pointer never held; gamepad false
+  // (--no-gamepad): no game controllers opened.
+  SdlEvents(bool mouse, bool gamepad, SdlWindow& window, HostClock& clock, TimingLog* timing);
 
   void PollEvents(std::vector<InputEvent>& out) override;
 
@@ -40,6 +42,7 @@ class SdlEvents final : public InputSource {
   HostClock& clock_;
   TimingLog* timing_;
   InputTranslator input_;
+  SdlGamepads gamepads_;
   std::deque<SDL_Event> pending_;  // events taken while waiting, not yet handed out
 };
 

@@ -21,7 +21,8 @@ class SdlHost final : public Host, public HostClock {
       : timing_(TimingLog::FromEnvironment()),
         window_(settings.fullscreen, *this, timing_.get()),
         audio_(settings.sound, timing_.get()),
-        events_(settings.mouse, window_, *this, timing_.get()) {
+        events_(settings.mouse, settings.gamepad, window_, *this, timing_.get()) {
+    if (settings.icon) window_.SetIcon(*settings.icon);
     count_per_second_ = static_cast<double>(SDL_GetPerformanceFrequency());
     start_count_ = SDL_GetPerformanceCounter();
     if (timing_) timing_->SetClock(start_count_, count_per_second_);

@@ -130,6 +130,19 @@ SdlWindow::SdlWindow(bool fullscreen, HostClock& clock, TimingLog* timing)
 
 SdlWindow::~SdlWindow() = default;
 
+void SdlWindow::SetIcon(const IconImage& icon) {
+  if (icon.width <= 0 || icon.height <= 0 ||
+      icon.rgba.size() != static_cast<size_t>(icon.width) * icon.height * 4)
+    return;
+  // SDL copies the pixels; the surface only lends them for the call.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                         icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) return;
+  SDL_SetWindowIcon(sdl_.window, surface);
+  SDL_FreeSurface(surface);
+}
+
 void SdlWindow::ShowFatal(std::string_view message) {
   // The box must be seen and clicked: out of full screen, the pointer let go.
   SDL_SetWindowFullscreen(sdl_.window, 0);

@@ -11,6 +11,7 @@
 
 #include "platform/host/frame_out.h"
 #include "platform/host/host_clock.h"
+#include "platform/host/host_settings.h"
 #include "platform/host/message_box.h"
 #include "platform/host/scaled_rows.h"
 #include "platform/host/view_rect.h"
@@ -32,6 +33,8 @@ class SdlWindow final : public FrameOut, public MessageBox {
   void Present(const Frame& frame) override;
   void ShowFatal(std::string_view message) override;
 
+  // The window's icon (the desktop's default when never set).
+  void SetIcon(const IconImage& icon);
   void ToggleFullscreen();
   // The window must be drawn again (exposed, resized, restored): done at the next
   // RedrawIfAsked, once however often it was asked.

@@ -4,6 +4,7 @@
 
 #include "platform/dos/files.h"
 #include "platform/dos/memory.h"
+#include "platform/kit/console.h"
 #include "platform/kit/image_blocks.h"
 #include "platform/kit/mouse.h"
 #include "platform/kit/pcx.h"
@@ -25,8 +26,11 @@ struct Kit::State {
   Mouse mouse;
   std::vector<uint8_t> scratch;  // working copy of ResizeImage and RotateImage
 
+  TextCursor console_cursor;
+
   int SetMode(int w, int h) {
     video.SetMode(w, h);
+    console_cursor = {};
     mouse.ModeSwitched(w, h);
     if (trace.enabled()) trace.Emit("mode", {{"w", w}, {"h", h}});
     return 1;
@@ -108,6 +112,12 @@ int Kit::DetectMouse() { return s_->mouse.Detect(); }
 void Kit::MouseEnter() { s_->mouse.Enter(s_->video.width(), s_->video.height()); }
 void Kit::ReadMouse(int16_t& x, int16_t& y, int16_t& buttons) { s_->mouse.Read(x, y, buttons); }
 void Kit::SetMousePos(int x, int y) { s_->mouse.SetPos(x, y); }
+
+void Kit::ConsoleLine(std::string_view line) {
+  Video& v = s_->video;
+  const ConsoleScreen screen{v.ShownPageForWriting(), kPageWidth, v.width(), v.height()};
+  WriteConsoleLine(screen, s_->console_cursor, line, 15);
+}
 
 void Kit::SetMouseDriver(bool present) { s_->mouse.SetDriver(present); }
 void Kit::MouseMotion(int dx, int dy) { s_->mouse.Motion(dx, dy); }

@@ -62,6 +62,10 @@ class Kit {
   void SetMousePos(int x, int y);
 
   // --- The machine's side. ---
+  // A line of the program's console output, as the BIOS writes it in a graphics mode:
+  // at the text cursor of the shown page in colour 15 (kit/console.h). Setting a mode
+  // puts the cursor back at the top-left.
+  void ConsoleLine(std::string_view line);
   // Whether a mouse driver is installed (DetectMouse reports 2 buttons, or 0).
   void SetMouseDriver(bool present);
   // Host mouse input, in mickeys; applied at the next tick (the fast-move rule

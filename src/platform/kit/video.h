@@ -53,6 +53,12 @@ class Video {
     return pages_[draw_page_].data() + static_cast<size_t>(y) * kPageWidth;
   }
   const uint8_t* PageData(int page) const { return pages_[page].data(); }
+  // The shown page, written to directly (the BIOS's console text); the picture on
+  // the screen changes with it.
+  uint8_t* ShownPageForWriting() {
+    changed_ = true;
+    return pages_[shown_page_].data();
+  }
 
   // Every drawing operation calls this once it has drawn: the picture on the screen
   // changed when the draw page is the one shown.

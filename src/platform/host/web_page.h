@@ -1,0 +1,30 @@
+// What the web host asks of its page (browser/page.js): waiting without blocking the
+// browser, showing a picture, handing on sound, the fatal-error box. Emscripten
+// only; each call is a few lines of JavaScript in web_page.cpp.
+#pragma once
+
+#include <cstdint>
+
+namespace host::page {
+
+// Gives the browser the thread for up to `ms` milliseconds (0: one turn of its event
+// loop) and comes back then, or earlier when Wake() is called. The C++ stack is
+// kept across the wait (-sASYNCIFY).
+void Wait(double ms);
+// Ends a Wait early (from an input event); does nothing outside a wait.
+void Wake();
+
+// Shows width x height RGBA pixels (4 bytes a pixel, rows without padding), of which
+// rows [first_row, first_row + rows) changed since the last call.
+void Present(const uint8_t* rgba, int width, int height, int first_row, int rows);
+
+// The sample rate of the page's sound output, 0 when it has none (no AudioContext,
+// or the page was opened for a replay).
+int AudioRateHz();
+// Hands mono samples at AudioRateHz() to the page's sound output.
+void PushAudio(const int16_t* samples, int count);
+
+// Shows a fatal error on the page.
+void ShowFatal(const char* message);
+
+}  // namespace host::page
