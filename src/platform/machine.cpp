@@ -11,10 +11,10 @@
 
 #include "platform/blaster.h"
 #include "platform/dos/files.h"
-#include "platform/excerpt.h"
 #include "platform/dos/keyboard.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/timer.h"
+#include "platform/excerpt.h"
 #include "platform/host/host.h"
 #include "platform/hw/dma8237.h"
 #include "platform/hw/port_bus.h"

@@ -29,10 +29,9 @@ class LineReader {
   }
 
   [[noreturn]] void Fail(std::string_view expected, std::string_view found) const {
-    throw UsageError(
-        std::string(name_) + ", line " + std::to_string(number_) + ": expected " +
-        std::string(expected) + ", found " +
-        (found.empty() ? std::string("the end of the line") : Quoted(found)));
+    throw UsageError(std::string(name_) + ", line " + std::to_string(number_) + ": expected " +
+                     std::string(expected) + ", found " +
+                     (found.empty() ? std::string("the end of the line") : Quoted(found)));
   }
   [[noreturn]] void Fail(const std::string& message) const {
     throw UsageError(std::string(name_) + ", line " + std::to_string(number_) + ": " + message);

@@ -1,7 +1,7 @@
 #include "platform/dos/files.h"
 
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -86,8 +86,10 @@ TEST(FilesTest, AFailedReadSaysWhy) {
     const char* name;
     const char* reason;
   } cases[] = {
-      {"dane/none.pcx", "file not found"},    {"none/tlo.pcx", "file not found"},
-      {"dane/file.pcx/x", "file not found"},  {"dane/folder.pcx", "is a directory"},
+      {"dane/none.pcx", "file not found"},
+      {"none/tlo.pcx", "file not found"},
+      {"dane/file.pcx/x", "file not found"},
+      {"dane/folder.pcx", "is a directory"},
       {"dane/pipe.pcx", "not a regular file"},  // and no wait for a writer
       {"dane/zero.pcx", "not a regular file"},
       {"dane/loop.pcx", "too many levels of symbolic links"},
@@ -217,8 +219,8 @@ bool AsUnprivileged(const std::function<bool()>& check) {
   if (::geteuid() != 0) return check();
   const pid_t pid = ::fork();
   if (pid == 0) {
-    const bool ok = ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0 &&
-                    check();
+    const bool ok =
+        ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
     ::_exit(ok ? 0 : 1);
   }
   int status = 0;

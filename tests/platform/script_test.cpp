@@ -49,7 +49,11 @@ TEST(ScriptTest, ParsesEveryEventKind) {
   EXPECT_EQ(script.last_tick(), 23u);
   EXPECT_TRUE(platform::ParseScript("# nothing\n\n", "s").events.empty());
   // A byte-order mark before the first line is skipped.
-  EXPECT_EQ(platform::ParseScript("\xEF\xBB\xBF" "3 press a\n", "s").last_tick(), 3u);
+  EXPECT_EQ(platform::ParseScript("\xEF\xBB\xBF"
+                                  "3 press a\n",
+                                  "s")
+                .last_tick(),
+            3u);
 }
 
 TEST(ScriptTest, BadLinesNameTheLineAndWhatWasExpected) {
@@ -83,7 +87,8 @@ TEST(ScriptTest, BadLinesNameTheLineAndWhatWasExpected) {
       {"18446744073709551615 press a\n",
        "script.txt, line 1: tick 18446744073709551615 is past the last tick a script may name, "
        "11011280 (a week)"},
-      {"3 press \x1b]0;pwned\x07\n", "script.txt, line 1: expected a key name, found '\\x1b]0;pwned\\x07'"},
+      {"3 press \x1b]0;pwned\x07\n",
+       "script.txt, line 1: expected a key name, found '\\x1b]0;pwned\\x07'"},
   };
   for (const auto& c : cases) {
     try {

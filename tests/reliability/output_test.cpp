@@ -32,8 +32,9 @@ struct RunDir {
     WriteFile(dir.path() / "play.txt", "20 press Enter\n60 press Enter\n");
   }
   Outcome Play(std::vector<std::string> extra) const {
-    std::vector<std::string> args{"--headless", "--dir", run.string(), "--script",
-                                  (dir.path() / "play.txt").string(), "--tail-ticks", "20"};
+    std::vector<std::string> args{
+        "--headless",   "--dir", run.string(), "--script", (dir.path() / "play.txt").string(),
+        "--tail-ticks", "20"};
     args.insert(args.end(), extra.begin(), extra.end());
     return RunPiekarnia(Child(args).HangAfter(60));
   }
@@ -62,13 +63,15 @@ TEST_P(FailedOutput, EndsWithStatus1AndOneLineNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outputs, FailedOutput,
-    ::testing::Values(
-        Failing{"Trace", {"--trace", "/dev/full"},
-                "piekarnia: /dev/full: cannot write: no space left on device"},
-        Failing{"Wav", {"--wav", "/dev/full"},
-                "piekarnia: /dev/full: cannot write: no space left on device"},
-        Failing{"Screenshot", {"--shot", "30:/dev/full"},
-                "piekarnia: /dev/full: cannot write: no space left on device"}),
+    ::testing::Values(Failing{"Trace",
+                              {"--trace", "/dev/full"},
+                              "piekarnia: /dev/full: cannot write: no space left on device"},
+                      Failing{"Wav",
+                              {"--wav", "/dev/full"},
+                              "piekarnia: /dev/full: cannot write: no space left on device"},
+                      Failing{"Screenshot",
+                              {"--shot", "30:/dev/full"},
+                              "piekarnia: /dev/full: cannot write: no space left on device"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FailedOutput, WavFailureIsInTheTraceEndToo) {

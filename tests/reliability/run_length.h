@@ -10,7 +10,7 @@
 namespace reliability {
 
 struct RunLength {
-  uint64_t count = 0;                    // used when seconds is not set
+  uint64_t count = 0;  // used when seconds is not set
   std::optional<double> seconds;
   // Whether another item may start: n started so far, since `start`.
   bool MayStart(uint64_t n, std::chrono::steady_clock::time_point start) const {

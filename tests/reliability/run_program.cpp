@@ -37,7 +37,8 @@ namespace {
 Outcome Run(const Child& child, int signal, double signal_after_seconds) {
   TempDir err_dir;
   const fs::path err_path = err_dir.path() / "stderr.txt";
-  std::vector<std::string> argv_text{(child.program.empty() ? ProgramPath() : child.program).string()};
+  std::vector<std::string> argv_text{
+      (child.program.empty() ? ProgramPath() : child.program).string()};
   argv_text.insert(argv_text.end(), child.args.begin(), child.args.end());
   std::vector<char*> argv;
   for (auto& a : argv_text) argv.push_back(a.data());

@@ -34,9 +34,9 @@ void ExpectSavedOnSignal(const fs::path& run, const fs::path& trace, const Outco
   EXPECT_EQ(out.stderr_text.find("Sanitizer"), std::string::npos) << out.stderr_text;
   const auto lines = ReadTrace(trace);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines.back().json, "{\"tick\":" + std::to_string(static_cast<long long>(
-                                                   lines.back().Num("tick"))) +
-                                   ",\"ev\":\"end\",\"why\":\"signal\",\"status\":0}");
+  EXPECT_EQ(lines.back().json,
+            "{\"tick\":" + std::to_string(static_cast<long long>(lines.back().Num("tick"))) +
+                ",\"ev\":\"end\",\"why\":\"signal\",\"status\":0}");
   EXPECT_EQ(ReadFile(run / "dane.dan"), "20\r\n0\r\n0\r\n10\r\n");
   for (const auto& entry : fs::directory_iterator(run))
     EXPECT_NE(entry.path().filename().string()[0], '.') << "left behind: " << entry.path();

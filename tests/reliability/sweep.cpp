@@ -36,10 +36,18 @@ bool ValidUtf8(const std::string& text) {
   return true;
 }
 
-std::vector<std::string> Args(const fs::path& run, const fs::path& script,
-                              const fs::path& trace) {
-  return {"--headless", "--dir",  run.string(), "--seed", "1", "--script", script.string(),
-          "--trace",    trace.string(), "--max-ticks", std::to_string(kMaxTicks)};
+std::vector<std::string> Args(const fs::path& run, const fs::path& script, const fs::path& trace) {
+  return {"--headless",
+          "--dir",
+          run.string(),
+          "--seed",
+          "1",
+          "--script",
+          script.string(),
+          "--trace",
+          trace.string(),
+          "--max-ticks",
+          std::to_string(kMaxTicks)};
 }
 
 // Damages the file at `path` one way chosen by the random source; says how.
@@ -55,8 +63,8 @@ std::string Damage(const fs::path& path, std::mt19937_64& random) {
     case 0:
     case 1: {
       // Mostly within the first bytes, where the headers are.
-      const size_t n = pick(2) ? pick(std::min<size_t>(bytes.size() + 1, 200))
-                               : pick(bytes.size() + 1);
+      const size_t n =
+          pick(2) ? pick(std::min<size_t>(bytes.size() + 1, 200)) : pick(bytes.size() + 1);
       replace(bytes.substr(0, n));
       return "cut to " + std::to_string(n) + " bytes";
     }
@@ -65,7 +73,8 @@ std::string Damage(const fs::path& path, std::mt19937_64& random) {
       std::string flipped = bytes;
       const uint64_t count = 1 + pick(8);
       for (uint64_t i = 0; i < count && !flipped.empty(); ++i) {
-        const size_t at = pick(2) ? pick(std::min<size_t>(flipped.size(), 160)) : pick(flipped.size());
+        const size_t at =
+            pick(2) ? pick(std::min<size_t>(flipped.size(), 160)) : pick(flipped.size());
         flipped[at] = static_cast<char>(flipped[at] ^ (1 << pick(8)));
       }
       replace(flipped);
@@ -113,7 +122,8 @@ std::string Damage(const fs::path& path, std::mt19937_64& random) {
 }  // namespace
 
 Sweep::Sweep(fs::path data_dir, fs::path scripts_dir) : data_dir_(std::move(data_dir)) {
-  if (!fs::exists(data_dir_ / "dane")) throw std::runtime_error("no data set in " + data_dir_.string());
+  if (!fs::exists(data_dir_ / "dane"))
+    throw std::runtime_error("no data set in " + data_dir_.string());
   std::vector<fs::path> scripts;
   for (const auto& entry : fs::directory_iterator(scripts_dir))
     if (entry.path().extension() == ".txt") scripts.push_back(entry.path());
@@ -126,7 +136,8 @@ Sweep::Sweep(fs::path data_dir, fs::path scripts_dir) : data_dir_(std::move(data
     RunPiekarnia(Child(Args(run, script, trace)));
     std::set<std::string> files{"dane.dan"};
     for (const auto& line : ReadTrace(trace))
-      if (line.ev == "pcx" || line.ev == "load" || line.ev == "clip") files.insert(line.Str("name"));
+      if (line.ev == "pcx" || line.ev == "load" || line.ev == "clip")
+        files.insert(line.Str("name"));
     replays_.push_back({script, {files.begin(), files.end()}});
   }
   if (replays_.empty()) throw std::runtime_error("no replay scripts in " + scripts_dir.string());
@@ -163,7 +174,8 @@ SweepReport Sweep::Run(uint64_t seed) const {
       const bool one_line = std::count(out.stderr_text.begin(), out.stderr_text.end(), '\n') == 1;
       if (!one_line || out.stderr_text.size() < prefix.size() ||
           !SameIgnoringCase(out.stderr_text.substr(0, prefix.size()), prefix))
-        fault("a fatal error is not one line naming " + file + ": " + out.stderr_text.substr(0, 500));
+        fault("a fatal error is not one line naming " + file + ": " +
+              out.stderr_text.substr(0, 500));
     }
     const std::string text = ReadFile(trace);
     if (!ValidUtf8(text)) fault("the trace is not valid UTF-8");
@@ -171,7 +183,8 @@ SweepReport Sweep::Run(uint64_t seed) const {
     if (lines.empty() || lines.back().ev != "end") {
       fault("the trace does not end with an end event");
     } else if (lines.back().Num("status") != out.status) {
-      fault("exit status " + std::to_string(out.status) + " but the trace says " + lines.back().json);
+      fault("exit status " + std::to_string(out.status) + " but the trace says " +
+            lines.back().json);
     }
     for (const auto& line : lines) {
       if (line.json.rfind("{\"tick\":", 0) != 0 || line.json.back() != '}') {
@@ -184,7 +197,8 @@ SweepReport Sweep::Run(uint64_t seed) const {
     const fs::path keep = fs::temp_directory_path() / ("piekarnia-sweep-" + std::to_string(seed));
     std::error_code ec;
     fs::create_directories(keep, ec);
-    fs::copy_file(replay.script, keep / replay.script.filename(), fs::copy_options::overwrite_existing, ec);
+    fs::copy_file(replay.script, keep / replay.script.filename(),
+                  fs::copy_options::overwrite_existing, ec);
     fs::copy_file(trace, keep / "trace.jsonl", fs::copy_options::overwrite_existing, ec);
     WriteFile(keep / "stderr.txt", out.stderr_text);
     WriteFile(keep / "what.txt", report.what + "\n");

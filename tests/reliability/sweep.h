@@ -15,7 +15,7 @@ namespace reliability {
 
 struct SweepReport {
   uint64_t seed = 0;
-  std::string what;                 // "win.txt, dane/tlo.pcx cut to 17 bytes"
+  std::string what;  // "win.txt, dane/tlo.pcx cut to 17 bytes"
   int status = -1;
   std::vector<std::string> faults;  // empty: the run ended as a damaged file may
 };

@@ -27,9 +27,12 @@ int main(int argc, char** argv) {
   std::string data = "build/game", scripts = PIEKARNIA_SOURCE_DIR "/tests/replays/scripts";
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string opt = argv[i];
-    if (opt == "--seed") first_seed = std::strtoull(argv[i + 1], nullptr, 10);
-    else if (opt == "--data") data = argv[i + 1];
-    else if (opt == "--scripts") scripts = argv[i + 1];
+    if (opt == "--seed")
+      first_seed = std::strtoull(argv[i + 1], nullptr, 10);
+    else if (opt == "--data")
+      data = argv[i + 1];
+    else if (opt == "--scripts")
+      scripts = argv[i + 1];
   }
   const reliability::Sweep sweep(data, scripts);
   const auto start = std::chrono::steady_clock::now();
@@ -58,8 +61,8 @@ int main(int argc, char** argv) {
     });
   }
   for (auto& t : workers) t.join();
-  std::printf("%llu cases, %llu with faults; exit statuses:", static_cast<unsigned long long>(cases),
-              static_cast<unsigned long long>(faulty));
+  std::printf("%llu cases, %llu with faults; exit statuses:",
+              static_cast<unsigned long long>(cases), static_cast<unsigned long long>(faulty));
   for (const auto& [status, count] : statuses)
     std::printf(" %d: %llu,", status, static_cast<unsigned long long>(count));
   std::printf("\n");

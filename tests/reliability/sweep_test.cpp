@@ -1,11 +1,11 @@
 // A short damaged-data sweep (tools/sweep runs the long one): cases from fixed
 // seeds, split into tests so that ctest runs them side by side.
+#include "sweep.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
-
-#include "sweep.h"
 
 namespace reliability {
 namespace {

@@ -31,13 +31,13 @@ TEST_P(ReadsGoodFiles, AsTheyAre) {
   EXPECT_EQ(Values(game::ReadSettings(bench.machine())), GetParam().values);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ReadsGoodFiles,
-    testing::Values(GoodFile{"0\r\n-2\r\n0\r\n-34\r\n", {0, -2, 0, -34}},
-                    GoodFile{"0,-2,0,-34", {0, -2, 0, -34}},
-                    GoodFile{"  20 \n\n 9\n1\n120", {20, 9, 1, 120}},
-                    GoodFile{"0, 1.5\t0 +7\r\n99\r\n", {0, 1.5f, 0, 7}},
-                    GoodFile{"\xEF\xBB\xBF" "20\r\n1\r\n0\r\n32\r\n", {20, 1, 0, 32}}));
+INSTANTIATE_TEST_SUITE_P(Files, ReadsGoodFiles,
+                         testing::Values(GoodFile{"0\r\n-2\r\n0\r\n-34\r\n", {0, -2, 0, -34}},
+                                         GoodFile{"0,-2,0,-34", {0, -2, 0, -34}},
+                                         GoodFile{"  20 \n\n 9\n1\n120", {20, 9, 1, 120}},
+                                         GoodFile{"0, 1.5\t0 +7\r\n99\r\n", {0, 1.5f, 0, 7}},
+                                         // A byte-order mark first (EF BB BF in UTF-8).
+                                         GoodFile{"\uFEFF20\r\n1\r\n0\r\n32\r\n", {20, 1, 0, 32}}));
 
 struct BadFile {
   const char* text;
@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"nan 0 0 0", "dane.dan, line 1: expected a number, found 'nan'"},
         BadFile{"0 0 0 1e99",
                 "dane.dan, line 1: expected a number, found '1e99', which is out of range"},
-        BadFile{"0\r\n\x1b[2J\xff\r\n", "dane.dan, line 2: expected a number, found '\\x1b[2J\\xff'"}));
+        BadFile{"0\r\n\x1b[2J\xff\r\n",
+                "dane.dan, line 2: expected a number, found '\\x1b[2J\\xff'"}));
 
 TEST(ReadSettings, MissingFileIsFatal) {
   RunDir dir;

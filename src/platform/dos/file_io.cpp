@@ -102,8 +102,8 @@ FileRead ReadFile(const fs::path& path, uint64_t offset, size_t max_bytes) {
   }
   size_t got = 0;
   while (got < want) {
-    const ssize_t n = ::pread(file.fd, r.bytes.data() + got, want - got,
-                              static_cast<off_t>(offset + got));
+    const ssize_t n =
+        ::pread(file.fd, r.bytes.data() + got, want - got, static_cast<off_t>(offset + got));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return Failed(FileRead::Error::Other, SystemReason(errno));
     if (n == 0) break;  // the file shrank since fstat

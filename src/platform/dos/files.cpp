@@ -58,8 +58,8 @@ Files::Files(fs::path run_dir, std::optional<fs::path> write_dir)
 const Files::Listing* Files::ListingOf(const fs::path& dir) const {
   struct stat st {};
   if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
-  const int64_t changed_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 +
-                             st.st_mtim.tv_nsec;
+  const int64_t changed_ns =
+      static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   Listing& listing = listings_[dir.string()];
   if (listing.changed_ns == changed_ns && listing.inode == st.st_ino) return &listing;
   listing = {};
@@ -112,8 +112,8 @@ FileRead Files::Resolve(const fs::path& dir, const std::vector<std::string>& par
   return best;
 }
 
-FileRead Files::ReadIn(const fs::path& dir, const std::vector<std::string>& parts,
-                       uint64_t offset, size_t max_bytes) const {
+FileRead Files::ReadIn(const fs::path& dir, const std::vector<std::string>& parts, uint64_t offset,
+                       size_t max_bytes) const {
   FileRead r = ReadFile(Join(dir, parts), offset, max_bytes);
   if (!r.ok() && r.error != FileRead::Error::TooLarge) {
     FileRead other = Resolve(dir, parts, 0, offset, max_bytes, true);
@@ -156,8 +156,7 @@ std::optional<std::vector<uint8_t>> Files::ReadAll(std::string_view name) const 
 
 // The directory parts[i..] name under dir, the exact case first.
 std::optional<fs::path> Files::ResolveDir(const fs::path& dir,
-                                          const std::vector<std::string>& parts,
-                                          size_t i) const {
+                                          const std::vector<std::string>& parts, size_t i) const {
   if (i == parts.size()) return dir;
   std::vector<fs::path> dirs = OtherCases(dir, parts[i]);
   dirs.insert(dirs.begin(), dir / parts[i]);
