@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <set>
 
+#include "run_dir.h"
+
 namespace assets {
 namespace {
 
@@ -15,10 +17,8 @@ namespace fs = std::filesystem;
 // Every written icon file decodes to its size, is see-through in the corners (the
 // plate is round), mostly covered, and every opaque pixel is one of the game's colours.
 TEST(Icon, FilesHoldEverySizeInPaletteColours) {
-  const fs::path dir =
-      fs::temp_directory_path() /
-      ("piekarnia-icons-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  fs::remove_all(dir);
+  const support::RunDir run("piekarnia-icons");
+  const fs::path& dir = run.path();
   std::string error;
   ASSERT_TRUE(WriteIcons(dir.string(), &error)) << error;
   std::set<uint32_t> palette;
@@ -54,7 +54,6 @@ TEST(Icon, FilesHoldEverySizeInPaletteColours) {
     EXPECT_GT(opaque, size * size * 6 / 10);
     cairo_surface_destroy(png);
   }
-  fs::remove_all(dir);
 }
 
 // Even at 16 pixels the baker is there: the cap's white and the face's colour.
