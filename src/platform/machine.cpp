@@ -21,6 +21,7 @@
 #include "platform/hw/sound_blaster.h"
 #include "platform/kit/kit.h"
 #include "platform/recorder.h"
+#include "platform/render_ahead.h"
 #include "platform/screenshot.h"
 #include "platform/script.h"
 #include "platform/stop.h"
@@ -99,6 +100,10 @@ struct Machine::Impl {
 
     dma.Attach(ports);
     if (const auto card_at = ParseBlaster(blaster)) {
+      // A device that pulls its sound gets the card played ahead into its ring.
+      if (host::PulledAudio* pulled = h.pulled_audio()) {
+        ahead = std::make_unique<RenderAhead>(*pulled);
+      }
       card = std::make_unique<hw::SoundBlaster>(card_at->base_port, card_at->dma_channel, dma,
                                                 audio, trace);
       card->Attach(ports);
@@ -128,7 +133,7 @@ struct Machine::Impl {
       idle_polls = 0;
     } else if (++idle_polls >= options.polls_per_tick) {
       idle_polls = 0;
-      if (card) card->Advance(clock.Seconds());  // fed before the host sleeps
+      PlaySound();  // fed before the host sleeps
       if (recorder) {
         WaitForTheHostsNextTick();
       } else {
@@ -149,7 +154,7 @@ struct Machine::Impl {
   void WaitForTheHostsNextTick() {
     while (clock.Ticks() <= paced_tick) {
       clock.IdleUntilNextTick();
-      if (card) card->Advance(clock.Seconds());
+      PlaySound();
       Take();
     }
     ++paced_tick;
@@ -174,13 +179,24 @@ struct Machine::Impl {
   bool Round() {
     polls_since_round = 0;
     const bool input = Take();
-    if (card) card->Advance(clock.Seconds());
+    PlaySound();
     if (kit.TakeChanged()) present_pending = true;
     if (present_pending && frames.PresentDue()) {
       frames.Present(kit.ShownFrame());
       present_pending = false;
     }
     return input;
+  }
+
+  // The card plays up to now: into the host's audio output, or ahead into a
+  // pulling device's ring.
+  void PlaySound() {
+    if (!card) return;
+    if (ahead) {
+      ahead->Sync(*card, clock.Seconds());
+    } else {
+      card->Advance(clock.Seconds());
+    }
   }
 
   void NewTick(uint64_t now) {
@@ -247,6 +263,7 @@ struct Machine::Impl {
   hw::Dma8237 dma;
   kit::Kit kit;
   std::unique_ptr<hw::SoundBlaster> card;
+  std::unique_ptr<RenderAhead> ahead;
   std::string blaster;
   uint64_t seed;
   double start_seconds;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/assets.h"
+#include "core/text.h"
 
 namespace assets {
 namespace {
@@ -53,6 +54,25 @@ TEST(CheckFile, Pictures) {
   for (const Case& c : cases) {
     EXPECT_EQ(CheckFile(c.entry, EncodePcx(c.image)).size(), c.problems) << c.what;
   }
+}
+
+// Text painted in a bitmap face keeps exactly its label's colours; anti-aliased or
+// dithered letters (a pixel between letter and ring) are reported.
+TEST(CheckFile, TextKeepsTheColoursOfItsLabel) {
+  Entry sign = Picture(0, 0);
+  sign.text = {{"PIEKARNIA", Face::Serif, 4, 3, 108, 62, 2}};
+  Image good = Solid(140, 26, 70);
+  StampText(good, sign.text);
+  EXPECT_TRUE(CheckFile(sign, EncodePcx(good)).empty());
+  Image soft = good;
+  int touched = 0;
+  for (const TextPixel& p : LabelPixels(sign.text[0])) {
+    if (p.colour == 62 && touched < 3) soft.at(p.x, p.y) = 85, ++touched;  // a ring pixel blended
+  }
+  const std::vector<std::string> problems = CheckFile(sign, EncodePcx(soft));
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("3 of its"), std::string::npos) << problems[0];
+  EXPECT_EQ(CheckFile(sign, EncodePcx(Solid(140, 26, 70))).size(), 1u);  // no text at all
 }
 
 TEST(CheckFile, BrokenPcxIsReported) {

@@ -31,7 +31,7 @@ TEST_F(DataSet, GeneratedSetPassesTheChecker) {
   const std::vector<Entry> manifest = Manifest();
   std::string error;
   ASSERT_TRUE(WriteDataSet(dir_.string(), manifest, &error)) << error;
-  const std::vector<std::string> problems = CheckDirectory(dir_.string(), manifest);
+  const std::vector<std::string> problems = CheckDirectory(dir_.string(), manifest, SetRules());
   for (const std::string& p : problems) ADD_FAILURE() << p;
   EXPECT_EQ(ReadText(dir_ / "dane.dan"), kDefaultSettings);
 }
@@ -43,6 +43,26 @@ TEST_F(DataSet, CheckerFindsMissingFiles) {
   ASSERT_FALSE(manifest.empty());
   fs::remove(dir_ / manifest.front().name);
   EXPECT_EQ(CheckDirectory(dir_.string(), manifest).size(), 1u);
+}
+
+// A rule over several files runs when all its files are there and names itself in its
+// problems; one whose file is missing is left to that file's own problem.
+TEST_F(DataSet, CheckerAppliesTheRulesOverSeveralFiles) {
+  std::vector<Entry> manifest = Manifest();
+  manifest.resize(3);
+  std::string error;
+  ASSERT_TRUE(WriteDataSet(dir_.string(), manifest, &error)) << error;
+  const std::vector<SetRule> rules = {
+      {"pair",
+       {manifest[0].name, manifest[1].name},
+       [&](const FileSet& files) {
+         EXPECT_EQ(files.size(), 3u);
+         return std::vector<std::string>{"too alike"};
+       }},
+      {"absent", {"dane/none.pcx"}, [](const FileSet&) { return std::vector<std::string>{"x"}; }},
+  };
+  EXPECT_EQ(CheckDirectory(dir_.string(), manifest, rules),
+            std::vector<std::string>{"pair: too alike"});
 }
 
 TEST_F(DataSet, PlayerSettingsAreKept) {

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 // Every written icon file decodes to its size, is see-through in the corners (the
 // plate is round), mostly covered, and every opaque pixel is one of the game's colours.
 TEST(Icon, FilesHoldEverySizeInPaletteColours) {
-  const support::RunDir run("piekarnia-icons");
+  const support::RunDir run("icons-test");
   const fs::path& dir = run.path();
   std::string error;
   ASSERT_TRUE(WriteIcons(dir.string(), &error)) << error;

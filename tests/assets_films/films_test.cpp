@@ -8,6 +8,7 @@
 #include "core/check.h"
 #include "core/data_set.h"
 #include "core/readers.h"
+#include "core/text.h"
 #include "films/player.h"
 #include "films/scenes.h"
 #include "run_dir.h"
@@ -71,7 +72,9 @@ TEST_F(Films, TheCheckerRejectsPicturesThatDoNotFitTheirPlace) {
   for (const Case& c : cases) {
     Image image{c.width, c.height,
                 std::vector<uint8_t>(static_cast<size_t>(c.width) * c.height, 7)};
-    const std::vector<std::string> problems = CheckFile(FilmEntry(c.name), EncodePcx(image));
+    const Entry entry = FilmEntry(c.name);
+    StampText(image, entry.text);  // the size alone is tested here
+    const std::vector<std::string> problems = CheckFile(entry, EncodePcx(image));
     EXPECT_EQ(problems.empty(), c.fits) << c.name << " " << c.width << "x" << c.height << ": "
                                         << (problems.empty() ? "" : problems.front());
   }

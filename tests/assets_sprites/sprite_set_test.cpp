@@ -1,18 +1,19 @@
 // The generated sprite set against what the game does with each frame: the checker's
 // rules, where the frames are drawn and erased, and how they line up in play.
+#include "sprite_set.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "core/check.h"
-#include "sprite_set.h"
-#include "sprites/draw_util.h"
+#include "core/render.h"
 
 namespace sprites_test {
 namespace {
 
 using assets::Image;
-using assets::sprites::OpaqueExtent;
+using assets::OpaqueExtent;
 
 TEST(SpriteSet, EveryFilePassesTheChecker) {
   for (const Made& m : SpriteSet()) {
@@ -28,15 +29,15 @@ TEST(SpriteSet, TheRulesRefuseAFrameTooLargeForWhereItIsDrawn) {
     int width, height;
   };
   const Case cases[] = {
-      {"dane/kuchasz4.ani", 1, 76, 100},   // past the bakery floor's right edge
-      {"dane/kuchasz5.ani", 2, 60, 130},   // past the floor's lower edge
-      {"dane/kuchasz3.ani", 0, 64, 100},   // walking left into the passage
-      {"dane/kuchasz1.ani", 0, 60, 122},   // walking right into the bakery
-      {"dane/kuchas19.ani", 1, 112, 90},   // swung out, back room's floor ends
-      {"dane/kuchas21.ani", 1, 60, 160},   // swung out towards the viewer
-      {"dane/karaluch.ani", 0, 57, 40},    // scaled when squashed
-      {"dane/bula.obr", 0, 25, 20},        // six icons 24 pixels apart
-      {"dane/INTRO.ani", 0, 155, 35},      // the first picture's room
+      {"dane/kuchasz4.ani", 1, 76, 100},  // past the bakery floor's right edge
+      {"dane/kuchasz5.ani", 2, 60, 130},  // past the floor's lower edge
+      {"dane/kuchasz3.ani", 0, 64, 100},  // walking left into the passage
+      {"dane/kuchasz1.ani", 0, 60, 122},  // walking right into the bakery
+      {"dane/kuchas19.ani", 1, 112, 90},  // swung out, back room's floor ends
+      {"dane/kuchas21.ani", 1, 60, 160},  // swung out towards the viewer
+      {"dane/karaluch.ani", 0, 57, 40},   // scaled when squashed
+      {"dane/bula.obr", 0, 25, 20},       // six icons 24 pixels apart
+      {"dane/INTRO.ani", 0, 155, 35},     // the first picture's room
   };
   for (const Case& c : cases) {
     const Made& m = Find(c.file);
@@ -61,6 +62,17 @@ TEST(SpriteSet, NoFrameUsesAReservedColour) {
       int reserved = 0;
       for (uint8_t c : image.pixels) reserved += (c >= 161 && c <= 250) || c >= 252;
       EXPECT_EQ(reserved, 0) << m.entry.name << " frame " << i;
+    }
+  }
+}
+
+// The frames are cleaned up as a pixel artist would: no pixel stands alone, no speck
+// of colour sits in a flat area.
+TEST(SpriteSet, NoFrameHasStrayPixels) {
+  for (const Made& m : SpriteSet()) {
+    if (!m.entry.sprite) continue;
+    for (size_t i = 0; i < m.entry.frames.size(); ++i) {
+      EXPECT_EQ(assets::StrayPixels(FrameOf(m, i)), 0) << m.entry.name << " frame " << i;
     }
   }
 }
@@ -128,7 +140,8 @@ TEST(SpriteSet, TheSixFramesOfAStrideAllDiffer) {
     }
     for (size_t a = 0; a < frames.size(); ++a) {
       for (size_t b = a + 1; b < frames.size(); ++b) {
-        EXPECT_NE(frames[a], frames[b]) << first << " / " << second << ": frames " << a << ", " << b;
+        EXPECT_NE(frames[a], frames[b])
+            << first << " / " << second << ": frames " << a << ", " << b;
       }
     }
   }
@@ -139,8 +152,8 @@ TEST(SpriteSet, TheSixFramesOfAStrideAllDiffer) {
 // room its floor patch (x 97..410 from y 180; below y 347 the clip cuts it off).
 TEST(SpriteSet, EveryHeroFrameLiesOnTheRestoredFloorWhereverItIsDrawn) {
   struct Room {
-    int x_min, x_max, y_min, y_max;     // the hero's bounds
-    int left, right, top, bottom;       // the restored area
+    int x_min, x_max, y_min, y_max;           // the hero's bounds
+    int left, right, top, bottom;             // the restored area
     int sweep_right_below, sweep_left_above;  // sprite x limits of the swung-out broom
   };
   const Room rooms[] = {{-150, 85, -120, 30, 240, 559, 175, 458, 450, 290},
@@ -174,7 +187,8 @@ TEST(SpriteSet, EveryHeroFrameLiesOnTheRestoredFloorWhereverItIsDrawn) {
             }
             const bool inside = x + e.x0 >= room.left && x + e.x1 <= room.right &&
                                 y + e.y0 >= room.top && y + e.y1 <= room.bottom;
-            ASSERT_TRUE(inside) << m.entry.name << " frame " << i << " at (" << x << "," << y << ")";
+            ASSERT_TRUE(inside) << m.entry.name << " frame " << i << " at (" << x << "," << y
+                                << ")";
           }
         }
       }

@@ -94,6 +94,24 @@ TEST(HeadlessWav, RateChangeKeepsBothPartsWithTheirDurations) {
   EXPECT_LT(Strength(wav.samples, half + 441, wav.samples.size() - 441, 1000, 44100), 300);
 }
 
+// A new clip at another rate while the card's output is not silent: the join is
+// as smooth as the card's output, no dip to silence between the two stretches.
+TEST(HeadlessWav, ARateChangeMidSoundJoinsWithoutADip) {
+  HostSettings settings;
+  settings.wav = std::filesystem::path(::testing::TempDir()) / "join.wav";
+  {
+    auto host = MakeHeadlessHost(settings);
+    const std::vector<int16_t> level_a(4000, 8000), level_b(5512, 8000);
+    host->audio().Write(level_a, 8000);   // 0.5 s
+    host->audio().Write(level_b, 11025);  // 0.5 s
+  }
+  const auto wav = host_test::ReadWav(*settings.wav);
+  ASSERT_NEAR(static_cast<double>(wav.samples.size()), 44100, 4);
+  for (size_t i = 441; i < wav.samples.size() - 441; ++i) {
+    ASSERT_NEAR(wav.samples[i], 8000, 80) << i;  // within 1 %, across the join at 22050
+  }
+}
+
 TEST(HeadlessWav, SameSamplesGiveTheSameFileHoweverTheyAreSplit) {
   const std::vector<Piece> pieces = {{1000, 8000, 0.3}, {440, 11025, 0.2}, {300, 8000, 0.1}};
   const auto a = RenderThroughHost(pieces, 5000, "split_a.wav");

@@ -5,12 +5,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/host/host_error.h"
+#include "platform/host/pull_ring.h"
 
 namespace host {
 namespace {
@@ -228,6 +230,7 @@ TEST_F(SdlHostTest, WithoutASoundDeviceItPlaysSilentlyAndSaysSoOnce) {
   ::testing::internal::CaptureStderr();
   auto host = Open();
   ASSERT_TRUE(host);
+  EXPECT_EQ(host->pulled_audio(), nullptr);  // the card is not played ahead for nobody
   const std::vector<int16_t> samples(800, 1000);
   for (int i = 0; i < 3; ++i) host->audio().Write(samples, 8000);
   host->clock().IdleUntilNextTick();
@@ -235,6 +238,36 @@ TEST_F(SdlHostTest, WithoutASoundDeviceItPlaysSilentlyAndSaysSoOnce) {
   const auto first = err.find("playing silently");
   EXPECT_NE(first, std::string::npos) << err;
   EXPECT_EQ(err.find("playing silently", first + 1), std::string::npos) << err;
+}
+
+// Where no sound server answers, SDL tries ALSA; without a card alsa-lib would print
+// eight lines of its own before ours.
+TEST_F(SdlHostTest, WithoutASoundCardThePlayerReadsOneLineAndNoneFromAlsa) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  const std::string config = ::testing::TempDir() + "/no-such-alsa.conf";
+  setenv("ALSA_CONFIG_PATH", config.c_str(), 1);  // no device at all, whatever the machine has
+  ::testing::internal::CaptureStderr();
+  auto host = Open();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  unsetenv("ALSA_CONFIG_PATH");
+  ASSERT_TRUE(host);
+  EXPECT_EQ(host->pulled_audio(), nullptr);
+  EXPECT_EQ(err.rfind("piekarnia: no sound device (", 0), 0u) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+TEST_F(SdlHostTest, TheDeviceTakesPeriodsOfAboutTwentyMillisecondsFromItsRing) {
+  auto host = Open();
+  ASSERT_TRUE(host);
+  PulledAudio* device = host->pulled_audio();
+  ASSERT_NE(device, nullptr);
+  const double period_s = static_cast<double>(device->period_samples()) / device->rate_hz();
+  EXPECT_GE(period_s, 0.020);
+  EXPECT_LE(period_s, 0.030);
+  const std::vector<int16_t> samples(device->period_samples() * 3, 1000);
+  EXPECT_EQ(device->ring().Append(samples), samples.size());
+  for (int i = 0; i < 200 && device->ring().level() > 0; ++i) SDL_Delay(5);
+  EXPECT_EQ(device->ring().level(), 0u);  // the device's thread took them
 }
 
 TEST_F(SdlHostTest, NoSoundOpensNoDeviceAndSaysNothing) {

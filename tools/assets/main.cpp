@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
   const std::vector<assets::Entry> manifest = assets::Manifest();
   std::string error;
   if (first == "--check" && argc == 3) {
-    const std::vector<std::string> problems = assets::CheckDirectory(argv[2], manifest);
+    const std::vector<std::string> problems =
+        assets::CheckDirectory(argv[2], manifest, assets::SetRules());
     for (const std::string& problem : problems) std::printf("%s\n", problem.c_str());
     return problems.empty() ? 0 : 1;
   }

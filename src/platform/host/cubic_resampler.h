@@ -1,9 +1,8 @@
-// A streaming resampler with almost no delay for the window host's sound: 4-point
-// cubic (Catmull-Rom) interpolation, two input samples behind the input.
-// SDL 2.26's SDL_AudioStream converts in blocks of 512 input samples (64 ms at
-// 8 kHz) and holds as much again for its filter, far more delay than a game's
-// sound effects can have; the headless host's WAV, where delay does not matter,
-// keeps SDL's resampler.
+// A streaming resampler with almost no delay: 4-point cubic (Catmull-Rom)
+// interpolation, two input samples behind the input. The web host's sound goes
+// through it (the browser build has no libsoxr); the window's did before libsoxr.
+// It leaves the mirror images of the card's 7-11 kHz output at about -25 dB
+// (libsoxr: -88 dB; bench/sound/resampler_figures compares the two).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "platform/host/headless_host.h"
 
-#include "platform/host/sdl_resampler.h"
+#include "platform/host/card_resampler.h"
 #include "platform/host/wav_writer.h"
 
 namespace host {
@@ -40,7 +40,7 @@ class WavAudio final : public AudioOut {
  private:
   bool finished_ = false;
   WavWriter wav_;
-  Resampler resampler_;
+  CardResampler resampler_;
   std::vector<int16_t> buffer_;
 };
 

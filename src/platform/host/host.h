@@ -10,6 +10,7 @@
 #include "platform/host/host_clock.h"
 #include "platform/host/input_source.h"
 #include "platform/host/message_box.h"
+#include "platform/host/pulled_audio.h"
 
 namespace host {
 
@@ -25,6 +26,9 @@ class Host {
   // run. Returns "" when all of it was written, else one line naming the file and
   // the failure.
   virtual std::string FinishOutput() { return {}; }
+  // A device that pulls the sound itself, when the host has one open: the machine
+  // then plays the card ahead into its ring instead of writing to audio().
+  virtual PulledAudio* pulled_audio() { return nullptr; }
 };
 
 // A host that is all its concerns in one object but the sound (the headless host,

@@ -13,8 +13,15 @@
 namespace host {
 namespace {
 
+// The card's output written to the host goes nowhere: with a device open the machine
+// plays the card ahead into the device's ring instead.
+class NoAudio final : public AudioOut {
+ public:
+  void Write(std::span<const int16_t>, int) override {}
+};
+
 // The parts of the window host, and its clock: the performance counter, and the
-// idle wait that sleeps until the next tick, an event or the audio's refill.
+// idle wait that sleeps until the next tick, an event or the sound ring's low mark.
 class SdlHost final : public Host, public HostClock {
  public:
   explicit SdlHost(const HostSettings& settings)
@@ -32,8 +39,9 @@ class SdlHost final : public Host, public HostClock {
   HostClock& clock() override { return *this; }
   InputSource& input() override { return events_; }
   FrameOut& frames() override { return window_; }
-  AudioOut& audio() override { return audio_; }
+  AudioOut& audio() override { return no_audio_; }
   MessageBox& messages() override { return window_; }
+  PulledAudio* pulled_audio() override { return audio_.open() ? &audio_ : nullptr; }
 
   uint64_t Ticks() override {
     return static_cast<uint64_t>(std::floor(Seconds() / kSecondsPerTick));
@@ -47,6 +55,7 @@ class SdlHost final : public Host, public HostClock {
   std::unique_ptr<TimingLog> timing_;  // PIEKARNIA_TIMING, for the benchmarks
   SdlWindow window_;
   SdlAudioDevice audio_;
+  NoAudio no_audio_;
   SdlEvents events_;
   uint64_t start_count_ = 0;
   double count_per_second_ = 1;
@@ -61,9 +70,10 @@ void SdlHost::IdleUntilNextTick() {
   // Up to the tick boundary, not a hair before it: a wake just short of it would
   // only bring the game back to idle again at once.
   int wait_ms = static_cast<int>(std::ceil((next_tick - now) * 1000));
-  const double refill_s = audio_.SecondsUntilRefill();
-  // Never past the moment the audio must be refilled.
-  if (refill_s >= 0) wait_ms = std::min(wait_ms, static_cast<int>(std::floor(refill_s * 1000)));
+  // Never past the moment the sound ring runs low (the machine tops it up a tick
+  // ahead at every tick, so this comes first only when a tick is missed).
+  const double low_s = audio_.SecondsUntilLow();
+  if (low_s >= 0) wait_ms = std::min(wait_ms, static_cast<int>(std::floor(low_s * 1000)));
   if (wait_ms <= 0) return;
   events_.Wait(wait_ms);
 }

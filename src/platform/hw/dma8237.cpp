@@ -34,7 +34,7 @@ void Dma8237::Attach(PortBus& bus) {
 
 uint8_t Dma8237::In(uint16_t port) {
   if (port <= 0x07) {
-    const Channel& c = ch_[port >> 1];
+    const DmaChannel& c = ch_[port >> 1];
     const uint16_t v = (port & 1) ? c.count : c.address;
     const uint8_t byte = flip_flop_ ? static_cast<uint8_t>(v >> 8) : static_cast<uint8_t>(v);
     flip_flop_ = !flip_flop_;
@@ -52,7 +52,7 @@ uint8_t Dma8237::In(uint16_t port) {
 
 void Dma8237::Out(uint16_t port, uint8_t value) {
   if (port <= 0x07) {
-    Channel& c = ch_[port >> 1];
+    DmaChannel& c = ch_[port >> 1];
     uint16_t& base = (port & 1) ? c.base_count : c.base_address;
     uint16_t& current = (port & 1) ? c.count : c.address;
     base = flip_flop_ ? static_cast<uint16_t>((base & 0x00FF) | (value << 8))
@@ -76,12 +76,12 @@ void Dma8237::Out(uint16_t port, uint8_t value) {
       flip_flop_ = false;
       return;
     case 0x0D:  // master clear
-      for (Channel& c : ch_) c.masked = true;
+      for (DmaChannel& c : ch_) c.masked = true;
       flip_flop_ = false;
       status_tc_ = 0;
       return;
     case 0x0E:  // clear all mask bits
-      for (Channel& c : ch_) c.masked = false;
+      for (DmaChannel& c : ch_) c.masked = false;
       return;
     case 0x0F:  // write all mask bits
       for (int i = 0; i < 4; ++i) ch_[i].masked = (value >> i) & 1;
@@ -92,9 +92,9 @@ void Dma8237::Out(uint16_t port, uint8_t value) {
   }
 }
 
-size_t Dma8237::Transfer(int channel, uint8_t* out, size_t n) {
-  if (channel < 0 || channel > 3) return 0;
-  Channel& c = ch_[channel];
+size_t TransferChannel(DmaChannel& c, const dos::Memory& memory, uint8_t* out, size_t n,
+                       bool& reached_terminal) {
+  reached_terminal = false;
   size_t moved = 0;
   while (moved < n && !c.masked) {
     // Bytes left before terminal count: the count register holds that number less one.
@@ -105,7 +105,7 @@ size_t Dma8237::Transfer(int channel, uint8_t* out, size_t n) {
     const uint32_t page_base = (static_cast<uint32_t>(c.page) << 16) & (dos::kMemoryBytes - 1);
     if (c.mode & kModeDecrement) {
       for (size_t i = 0; i < want; ++i) {
-        const auto bytes = memory_.Span(page_base + c.address, 1);
+        const auto bytes = memory.Span(page_base + c.address, 1);
         out[moved + i] = bytes.empty() ? 0xFF : bytes[0];
         --c.address;
       }
@@ -113,7 +113,7 @@ size_t Dma8237::Transfer(int channel, uint8_t* out, size_t n) {
       size_t done = 0;
       while (done < want) {
         const size_t run = std::min<size_t>(want - done, 0x10000u - c.address);
-        const auto bytes = memory_.Span(page_base + c.address, static_cast<uint32_t>(run));
+        const auto bytes = memory.Span(page_base + c.address, static_cast<uint32_t>(run));
         std::memcpy(out + moved + done, bytes.data(), bytes.size());
         std::memset(out + moved + done + bytes.size(), 0xFF, run - bytes.size());
         c.address = static_cast<uint16_t>(c.address + run);
@@ -126,7 +126,7 @@ size_t Dma8237::Transfer(int channel, uint8_t* out, size_t n) {
       // Terminal count: an auto-initialising channel starts over, any other one
       // masks itself, so a single-cycle transfer stops after count + 1 bytes.
       c.terminal = true;
-      status_tc_ |= static_cast<uint8_t>(1u << channel);
+      reached_terminal = true;
       if (c.mode & kModeAutoInit) {
         c.address = c.base_address;
         c.count = c.base_count;
@@ -135,6 +135,14 @@ size_t Dma8237::Transfer(int channel, uint8_t* out, size_t n) {
       }
     }
   }
+  return moved;
+}
+
+size_t Dma8237::Transfer(int channel, uint8_t* out, size_t n) {
+  if (channel < 0 || channel > 3) return 0;
+  bool reached_terminal = false;
+  const size_t moved = TransferChannel(ch_[channel], memory_, out, n, reached_terminal);
+  if (reached_terminal) status_tc_ |= static_cast<uint8_t>(1u << channel);
   return moved;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/hw/card_playback.h"
 #include "platform/hw/dma8237.h"
 #include "platform/trace.h"
 
@@ -22,14 +23,10 @@ constexpr uint16_t kDspReadStatus = 0x0E;
 constexpr uint8_t kMasterVolume = 0x22;
 // An unprogrammed mixer does not attenuate: both nibbles at 15.
 constexpr uint8_t kMasterVolumeDefault = 0xFF;
-// The classic 11 kHz until the program sets a time constant: only the idle silence
-// is ever rendered at it.
-constexpr uint8_t kTimeConstantDefault = 166;
 // Reads of the write port that see the busy bit after each write: enough for a
 // driver's wait loop to run, never enough to stall one.
 constexpr int kBusyReads = 1;
-// Samples over which a jump in the output (start, cut, switch, volume) is ramped.
-constexpr int kRampSamples = 16;
+// Samples written to the audio output at once.
 constexpr size_t kChunk = 1024;
 
 // Operand bytes of the Sound Blaster DSP commands, so that the operands of a command
@@ -88,12 +85,12 @@ struct SoundBlaster::State {
   uint8_t read_data = 0xFF;
   bool data_available = false;
 
-  // Playback.
-  uint8_t time_constant = kTimeConstantDefault;
-  double rate = RateOf(kTimeConstantDefault);
-  bool speaker_on = false;
-  bool playing = false;
-  uint32_t bytes_left = 0;  // of the DSP's block
+  // What the card plays (the time constant only as its rate: the game's driver
+  // never reads it back).
+  CardPlayback playback;
+  // Counts of the writes that change what the card plays, and of block starts.
+  uint64_t changes = 0;
+  uint64_t starts = 0;
 
   // Mixer.
   uint8_t mixer_index = 0;
@@ -104,43 +101,30 @@ struct SoundBlaster::State {
   double last_now = 0;
   double sample_fraction = 0;
 
-  // Declicking: a jump is spread over kRampSamples as an offset fading to zero.
-  bool jump_pending = false;
-  bool was_sounding = false;
-  float last_out = 0;
-  float ramp_offset = 0;
-  int ramp_left = 0;
-
-  std::array<uint8_t, kChunk> in_buf{};
   std::array<int16_t, kChunk> out_buf{};
-
-  float Gain() const {
-    const uint8_t v = mixer[kMasterVolume];
-    // The output is mono: the average of the left (high) and right (low) nibbles.
-    return static_cast<float>((v >> 4) + (v & 0x0F)) / 30.0f;
-  }
 
   void Execute() {
     switch (command) {
       case 0x40:
-        time_constant = operands[0];
-        rate = RateOf(time_constant);
+        playback.rate_hz = RateOf(operands[0]);
         break;
       case 0x14:
-        bytes_left = (operands[0] | (operands[1] << 8)) + 1u;
-        playing = true;
-        jump_pending = true;
+        playback.bytes_left = (operands[0] | (operands[1] << 8)) + 1u;
+        playback.playing = true;
+        playback.jump_pending = true;
+        ++starts;
         break;
       case 0xD1:
-        speaker_on = true;
+        playback.speaker_on = true;
         break;
       case 0xD3:
-        speaker_on = false;
+        playback.speaker_on = false;
         break;
       default:
         trace.Emit("dsp", {{"cmd", static_cast<int>(command)}});
-        break;
+        return;
     }
+    ++changes;
   }
 
   void WriteDsp(uint8_t value) {
@@ -157,56 +141,34 @@ struct SoundBlaster::State {
   }
 
   void Reset() {
-    playing = false;
-    bytes_left = 0;
-    speaker_on = false;
+    playback.playing = false;
+    playback.bytes_left = 0;
+    playback.speaker_on = false;
+    ++changes;
     operands_needed = 0;
     read_data = 0xAA;
     data_available = true;
   }
 
-  // Puts one sample out, spreading any jump over the ramp.
-  int16_t Emit(float target, bool sounding) {
-    if (jump_pending || sounding != was_sounding) {
-      ramp_offset = last_out - target;
-      ramp_left = kRampSamples;
-      jump_pending = false;
-      was_sounding = sounding;
-    }
-    float v = target;
-    if (ramp_left > 0) {
-      v += ramp_offset * static_cast<float>(ramp_left) / kRampSamples;
-      --ramp_left;
-    }
-    last_out = v;
-    return static_cast<int16_t>(std::clamp(std::lround(v), -32768L, 32767L));
-  }
+  // The card's bytes come through the DMA controller, which keeps its registers.
+  class ControllerBytes final : public SampleBytes {
+   public:
+    ControllerBytes(Dma8237& dma, int channel) : dma_(dma), channel_(channel) {}
+    size_t Pull(uint8_t* out, size_t n) override { return dma_.Transfer(channel_, out, n); }
 
-  void Render(uint64_t n) {
-    const int rate_hz = static_cast<int>(std::lround(rate));
+   private:
+    Dma8237& dma_;
+    int channel_;
+  };
+
+  void Render(uint64_t n, host::AudioOut& to) {
+    const int rate_hz = static_cast<int>(std::lround(playback.rate_hz));
+    ControllerBytes bytes(dma, channel);
     while (n > 0) {
       const size_t k = static_cast<size_t>(std::min<uint64_t>(n, kChunk));
       n -= k;
-      if (!playing && ramp_left == 0 && last_out == 0 && !jump_pending) {
-        // Idle and settled: plain silence, no per-sample work.
-        std::fill_n(out_buf.begin(), k, int16_t{0});
-        out.Write(std::span<const int16_t>(out_buf.data(), k), rate_hz);
-        continue;
-      }
-      size_t got = 0;
-      if (playing) {
-        got = dma.Transfer(channel, in_buf.data(), std::min<size_t>(k, bytes_left));
-        bytes_left -= static_cast<uint32_t>(got);
-        if (bytes_left == 0) playing = false;
-      }
-      // The speaker off keeps the transfer going but silences the DAC.
-      const float scale = speaker_on ? 256.0f * Gain() : 0.0f;
-      for (size_t i = 0; i < got; ++i) {
-        out_buf[i] = Emit((static_cast<int>(in_buf[i]) - 128) * scale, speaker_on);
-      }
-      // Past the block's end, or while the DMA channel gives nothing: silence.
-      for (size_t i = got; i < k; ++i) out_buf[i] = Emit(0.0f, false);
-      out.Write(std::span<const int16_t>(out_buf.data(), k), rate_hz);
+      RenderPlayback(playback, bytes, std::span<int16_t>(out_buf.data(), k));
+      to.Write(std::span<const int16_t>(out_buf.data(), k), rate_hz);
     }
   }
 };
@@ -259,7 +221,11 @@ void SoundBlaster::Out(uint16_t port, uint8_t value) {
       } else {
         s.mixer[s.mixer_index] = value;
       }
-      if (s.mixer_index == kMasterVolume || s.mixer_index == 0x00) s.jump_pending = true;
+      if (s.mixer_index == kMasterVolume || s.mixer_index == 0x00) {
+        s.playback.master_volume = s.mixer[kMasterVolume];
+        s.playback.jump_pending = true;
+        ++s.changes;
+      }
       return;
     case kDspReset:
       if ((value & 1) == 0 && s.reset_high) s.Reset();
@@ -273,7 +239,9 @@ void SoundBlaster::Out(uint16_t port, uint8_t value) {
   }
 }
 
-void SoundBlaster::Advance(double now_seconds) {
+void SoundBlaster::Advance(double now_seconds) { Advance(now_seconds, s_->out); }
+
+void SoundBlaster::Advance(double now_seconds, host::AudioOut& out) {
   State& s = *s_;
   if (!s.clock_started) {
     s.clock_started = true;
@@ -283,13 +251,23 @@ void SoundBlaster::Advance(double now_seconds) {
   const double elapsed = now_seconds - s.last_now;
   if (!(elapsed > 0)) return;
   s.last_now = now_seconds;
-  const double due = s.sample_fraction + elapsed * s.rate;
+  const double due = s.sample_fraction + elapsed * s.playback.rate_hz;
   // A hair of slack so that a step of exactly n samples' time, which floating point
   // may put a little below n, gives n; the fraction carries the difference, so
   // nothing drifts.
   const double whole = std::floor(due + 1e-7);
   s.sample_fraction = due - whole;
-  s.Render(static_cast<uint64_t>(whole));
+  s.Render(static_cast<uint64_t>(whole), out);
+}
+
+uint64_t SoundBlaster::changes() const { return s_->changes; }
+uint64_t SoundBlaster::starts() const { return s_->starts; }
+
+CardLookahead SoundBlaster::Lookahead() const {
+  // A channel the controller does not have gives nothing, as a masked one does.
+  const bool real = s_->channel >= 0 && s_->channel <= 3;
+  return CardLookahead(s_->playback, real ? s_->dma.channel(s_->channel) : DmaChannel{},
+                       s_->dma.memory());
 }
 
 }  // namespace hw

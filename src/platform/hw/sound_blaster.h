@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/host/audio_out.h"
+#include "platform/hw/card_playback.h"
 #include "platform/hw/port_bus.h"
 
 namespace platform {
@@ -36,6 +37,17 @@ class SoundBlaster : public PortDevice {
   // through the DMA channel at the programmed rate and writes them, with the master
   // volume, to the audio output (silence while nothing plays).
   void Advance(double now_seconds);
+  // The same into another output (the machine's player ahead checks it there).
+  void Advance(double now_seconds, host::AudioOut& out);
+
+  // Counts that grow with every write that changes what the card plays (time
+  // constant, block start, speaker, master volume, reset), and with every block
+  // started (14h).
+  uint64_t changes() const;
+  uint64_t starts() const;
+  // A copy of the card's playback as it stands, to play ahead of time. A channel
+  // outside 0-3 plays nothing, as it does on the card.
+  CardLookahead Lookahead() const;
 
  private:
   struct State;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/bitmap_font.h"
+
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -65,13 +67,18 @@ struct QuantizeOptions {
 // Nearest palette colour in a perceptual space (CIE Lab), optional ordered dither.
 Image Quantize(const Canvas& canvas, const QuantizeOptions& options = {});
 
-// Text with pango (DejaVu fonts), in the canvas's current source colour; (x, y) is the
-// top-left of the layout. Returns the layout's width and height in pixels.
-struct TextSize {
-  int width, height;
+// A line of text painted into a picture in a bitmap face (core/bitmap_font.h): its
+// letters in `fill`, a one-pixel ring round them in `outline` and a shadow one pixel
+// down and right of both in `shadow` (each left out when negative). (x, y) is the
+// top-left of the line, the face's ascent above its baseline.
+struct TextLabel {
+  std::string text;
+  Face face = Face::Label;
+  int x = 0, y = 0;
+  uint8_t fill = 0;
+  int outline = -1;
+  int shadow = -1;
 };
-TextSize DrawText(cairo_t* cr, const std::string& utf8, const std::string& font, double x,
-                  double y);
 
 // --- File encoders. ---
 // PCX v5, 8 bits per pixel, one plane, RLE, bytes per line even, with the 769-byte
@@ -114,6 +121,9 @@ struct Entry {
   // picture down; every other picture and every sprite leaves 252-255 unused.
   std::vector<uint8_t> pulsed;
   int pulsed_min_y = 0;  // no pulsed colour above this row of the picture
+  // The lines of text the picture carries, where it carries them; the checker finds
+  // every pixel of each in the colours of its label.
+  std::vector<TextLabel> text;
   // Memory images.
   BankId bank = BankId::Large;
   uint32_t load_offset = 0;
@@ -137,5 +147,16 @@ void AddSpriteEntries(std::vector<Entry>& out);   // memory images: hero, creatu
 void AddSoundEntries(std::vector<Entry>& out);    // every clip and the music
 void AddFilmEntries(std::vector<Entry>& out);     // picture sequences, in play order
 std::vector<Entry> Manifest();
+
+// A rule over several files of the set: how the pictures look against each other (the
+// cockroach on the floor, the baker's feet from frame to frame). `check` gets the files
+// it names, by name, and returns one line per problem.
+using FileSet = std::map<std::string, std::vector<uint8_t>>;
+struct SetRule {
+  std::string what;
+  std::vector<std::string> files;
+  std::function<std::vector<std::string>(const FileSet&)> check;
+};
+std::vector<SetRule> SetRules();
 
 }  // namespace assets

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/readers.h"
+#include "core/text.h"
 
 namespace assets {
 
@@ -84,6 +85,9 @@ void CheckPcx(const Entry& entry, const std::vector<uint8_t>& bytes,
                        std::to_string(entry.x) + "," + std::to_string(entry.y) + ")");
   }
   CheckPulsed(entry, *image, entry.name, problems);
+  // Text painted in the bitmap faces has only its label's colours: no blur, no dither.
+  const std::string text = TextMismatches(*image, entry.text);
+  if (!text.empty()) problems.push_back(entry.name + ": " + text);
 }
 
 void CheckMemoryImage(const Entry& entry, const std::vector<uint8_t>& bytes,
@@ -173,9 +177,10 @@ std::vector<std::string> CheckFile(const Entry& entry, const std::vector<uint8_t
   return problems;
 }
 
-std::vector<std::string> CheckDirectory(const std::string& dir,
-                                        const std::vector<Entry>& manifest) {
+std::vector<std::string> CheckDirectory(const std::string& dir, const std::vector<Entry>& manifest,
+                                        const std::vector<SetRule>& rules) {
   std::vector<std::string> problems;
+  FileSet files;
   for (const Entry& entry : manifest) {
     std::ifstream in(dir + "/" + entry.name, std::ios::binary);
     if (!in) {
@@ -185,6 +190,13 @@ std::vector<std::string> CheckDirectory(const std::string& dir,
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
     for (std::string& problem : CheckFile(entry, bytes)) problems.push_back(std::move(problem));
+    files.emplace(entry.name, std::move(bytes));
+  }
+  for (const SetRule& rule : rules) {
+    bool all = true;
+    for (const std::string& name : rule.files) all = all && files.count(name);
+    if (!all) continue;
+    for (std::string& problem : rule.check(files)) problems.push_back(rule.what + ": " + problem);
   }
   return problems;
 }

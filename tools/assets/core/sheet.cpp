@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "core/readers.h"
+#include "core/text.h"
 
 namespace assets {
 
@@ -120,7 +121,7 @@ bool WriteSheet(const std::string& png_path, const std::vector<Entry>& manifest,
     cairo_set_source_rgb(cr, 0.95, 0.95, 0.8);
     const std::string label = item.label + "  " + std::to_string(item.image.width) + "x" +
                               std::to_string(item.image.height);
-    DrawText(cr, label, "DejaVu Sans 9", cell_x, cell_y + kThumbHeight + 4);
+    PaintText(cr, label, Face::Note, cell_x, cell_y + kThumbHeight + 4);
   }
   if (cairo_surface_write_to_png(sheet.surface(), png_path.c_str()) != CAIRO_STATUS_SUCCESS) {
     *error = "cannot write " + png_path;

@@ -9,7 +9,7 @@
 
 namespace assets {
 
-Image DrawOver(const Image& base, const std::function<void(cairo_t*)>& draw, float dither) {
+Image DrawOver(const Image& base, const std::function<void(cairo_t*)>& draw) {
   Canvas under(base.width, base.height);
   PaintImage(base, false, under);
   Canvas touched(base.width, base.height);  // the same drawing alone, to see its pixels
@@ -18,7 +18,7 @@ Image DrawOver(const Image& base, const std::function<void(cairo_t*)>& draw, flo
   draw(cr);
   cairo_restore(cr);
   draw(touched.cr());
-  Image result = Quantize(under, Dithered(dither));
+  Image result = Quantize(under);
   cairo_surface_flush(touched.surface());
   const unsigned char* data = cairo_image_surface_get_data(touched.surface());
   const int stride = cairo_image_surface_get_stride(touched.surface());
@@ -32,10 +32,19 @@ Image DrawOver(const Image& base, const std::function<void(cairo_t*)>& draw, flo
   return result;
 }
 
-void PaintScaled(cairo_t* cr, const Image& image, double scale, double dx, double dy) {
+void DrawRoomAt(cairo_t* cr, const std::function<void(cairo_t*)>& draw, double scale, double dx,
+                double dy) {
+  cairo_save(cr);
+  cairo_translate(cr, dx, dy);
+  cairo_scale(cr, scale, scale);
+  draw(cr);
+  cairo_restore(cr);
+}
+
+void PaintAt(cairo_t* cr, const Image& image, double dx, double dy) {
   Canvas picture(image.width, image.height);
   PaintImage(image, false, picture);
-  PaintCanvas(cr, picture, dx, dy, scale, true);
+  PaintCanvas(cr, picture, dx, dy, 1.0, false);
 }
 
 void PanelBorder(cairo_t* cr, int w, int h) {

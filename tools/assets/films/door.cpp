@@ -88,15 +88,13 @@ void Leaf(cairo_t* cr, double angle) {
 }  // namespace
 
 Image DoorFrame(int k) {
-  return Crop(Render(
-                  640, 480,
-                  [k](cairo_t* cr) {
-                    DrawBackRoom(cr, {});
-                    if (k == 0) return;
-                    Storeroom(cr);
-                    Leaf(cr, k == 1 ? 0.95 : 1.35);
-                  },
-                  Dithered(6)),
+  return Crop(Render(640, 480,
+                     [k](cairo_t* cr) {
+                       DrawBackRoom(cr, {});
+                       if (k == 0) return;
+                       Storeroom(cr);
+                       Leaf(cr, k == 1 ? 0.95 : 1.35);
+                     }),
               184, 97, 82, 125);
 }
 

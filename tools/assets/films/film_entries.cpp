@@ -60,43 +60,43 @@ void AddOven(std::vector<Entry>& out) {
 void AddFilms(std::vector<Entry>& out) {
   constexpr Mode kSmall = Mode::M320x200;
   for (int k : {1, 4}) {
-    out.push_back(PcxEntry(Pcx("film", k), "first customer's story, full screen", kSmall, 0, 0, 320,
-                           200, [k] { return VisitFilm(k); }));
+    out.push_back(PictureEntry(Pcx("film", k), "first customer's story, full screen", kSmall, 0, 0,
+                               320, 200, [k] { return VisitFilm(k); }));
   }
   for (int k : {3, 2}) {
-    out.push_back(PcxEntry(Pcx("film", k), "first customer's story, right part", kSmall, 150, 0,
-                           170, 200, [k] { return VisitFilm(k); }));
+    out.push_back(PictureEntry(Pcx("film", k), "first customer's story, right part", kSmall, 150, 0,
+                               170, 200, [k] { return VisitFilm(k); }));
   }
-  out.push_back(PcxEntry("film10.pcx", "overrun ending, full screen", kSmall, 0, 0, 320, 200,
-                         [] { return OverrunFilm(10); }));
+  out.push_back(PictureEntry("film10.pcx", "overrun ending, full screen", kSmall, 0, 0, 320, 200,
+                             [] { return OverrunFilm(10); }));
   // The inset pictures cover the one before them (film11 covers film5's place).
   for (int k = 5; k <= 9; ++k) {
-    out.push_back(PcxEntry(Pcx("film", k), Numbered("overrun ending, inset ", k), kSmall, 183, 126,
-                           137, 74, [k] { return OverrunFilm(k); }));
+    out.push_back(PictureEntry(Pcx("film", k), Numbered("overrun ending, inset ", k), kSmall, 183,
+                               126, 137, 74, [k] { return OverrunFilm(k); }));
   }
   for (int k = 11; k <= 22; ++k) {
-    out.push_back(PcxEntry(Pcx("film", k), Numbered("overrun ending, panel ", k), kSmall, 147, 58,
-                           173, 142, [k] { return OverrunFilm(k); }));
+    out.push_back(PictureEntry(Pcx("film", k), Numbered("overrun ending, panel ", k), kSmall, 147,
+                               58, 173, 142, [k] { return OverrunFilm(k); }));
   }
   for (int k : {0, 1, 2, 3, 4, 5, 45}) {
-    out.push_back(PcxEntry(k == 0 ? "KONIEC.pcx" : Pcx("KONIEC", k),
-                           Numbered("end title, frame ", k), kSmall, 30, 70, 290, 130,
-                           [k] { return EndTitle(k); }));
+    out.push_back(PictureEntry(k == 0 ? "KONIEC.pcx" : Pcx("KONIEC", k),
+                               Numbered("end title, frame ", k), kSmall, 30, 70, 290, 130,
+                               [k] { return EndTitle(k); }));
   }
   // The line "Masz klucz do magazynku." is drawn at row 150, below the pictures.
   for (int k = 3; k <= 16; ++k) {
-    out.push_back(PcxEntry(Pcx("klucz", k), Numbered("key close-up, frame ", k), kSmall, 120, 50,
-                           200, 100, [k] { return KeyCloseUp(k); }));
+    out.push_back(PictureEntry(Pcx("klucz", k), Numbered("key close-up, frame ", k), kSmall, 120,
+                               50, 200, 100, [k] { return KeyCloseUp(k); }));
   }
-  out.push_back(PcxEntry("film25.pcx", "final film, full screen", kSmall, 0, 0, 320, 200,
-                         [] { return FinaleFilm(25); }));
+  out.push_back(PictureEntry("film25.pcx", "final film, full screen", kSmall, 0, 0, 320, 200,
+                             [] { return FinaleFilm(25); }));
   for (int k : {23, 24}) {
-    out.push_back(PcxEntry(Pcx("film", k), Numbered("final film, inset ", k), kSmall, 121, 42, 199,
-                           158, [k] { return FinaleFilm(k); }));
+    out.push_back(PictureEntry(Pcx("film", k), Numbered("final film, inset ", k), kSmall, 121, 42,
+                               199, 158, [k] { return FinaleFilm(k); }));
   }
   for (int k = 31; k <= 40; ++k) {
-    out.push_back(PcxEntry(Pcx("film", k), Numbered("final film, panel ", k), kSmall, 107, 39, 213,
-                           161, [k] { return FinaleFilm(k); }));
+    out.push_back(PictureEntry(Pcx("film", k), Numbered("final film, panel ", k), kSmall, 107, 39,
+                               213, 161, [k] { return FinaleFilm(k); }));
   }
 }
 

@@ -6,8 +6,10 @@
 // restores.
 #include <cairo.h>
 
+#include "cast/baker.h"
+#include "cast/props.h"
 #include "films/compose.h"
-#include "films/film_figures.h"
+#include "films/effects.h"
 #include "films/sequences.h"
 #include "pictures/bakery.h"
 #include "pictures/paint.h"
@@ -46,42 +48,50 @@ Image Cut(const Image& room, const Rect& place, const Rect& free,
   return Crop(scene, place.x, place.y, place.w, place.h);
 }
 
+// The baker from behind, his feet at `feet`, his hands at `left` and `right`.
+void BakerBack(cairo_t* cr, Point feet, Point left, Point right) {
+  cast::Pose pose = cast::BakerStanding(cast::View::Back);
+  const cast::Place place = cast::StandingAt(feet, cast::kBakerHeight);
+  cast::HandsAt(pose, place, left, right);
+  cast::DrawBaker(cr, pose, place);
+}
+
 void PeelPose(cairo_t* cr, int k) {
   const Point rest_left{306, 270}, rest_right{338, 270};
   switch (k) {
     case 1:  // standing at the oven
-      BakerBack(cr, kFeet, 1, rest_left, rest_right);
+      BakerBack(cr, kFeet, rest_left, rest_right);
       return;
     case 0:  // the peel leans by the oven; he reaches for it
-      Peel(cr, {392, 276}, {396, 222}, 12, 0);
-      BakerBack(cr, kFeet, 1, rest_left, {384, 262});
+      cast::DrawPeel(cr, {360, 282}, {364, 228}, 12, 0);
+      BakerBack(cr, kFeet, rest_left, {354, 258});
       return;
     case 2:  // lifts it towards the mouth
-      Peel(cr, {334, 242}, {352, 222}, 13, 0);
-      BakerBack(cr, kFeet, 1, {324, 244}, {340, 238});
+      cast::DrawPeel(cr, {334, 242}, {352, 222}, 13, 0);
+      BakerBack(cr, kFeet, {324, 244}, {340, 238});
       return;
     case 3:  // the blade at the fire
-      Peel(cr, {330, 238}, {342, 212}, 11, 0);
-      BakerBack(cr, kFeet, 1, {322, 240}, {338, 234});
+      cast::DrawPeel(cr, {330, 238}, {342, 212}, 11, 0);
+      BakerBack(cr, kFeet, {322, 240}, {338, 234});
       return;
     case 4:  // deep in the oven, under the rolls
-      Peel(cr, {328, 234}, {336, 204}, 9, 0);
-      BakerBack(cr, kFeet, 1, {320, 236}, {336, 230});
+      cast::DrawPeel(cr, {328, 234}, {336, 204}, 9, 0);
+      BakerBack(cr, kFeet, {320, 236}, {336, 230});
       return;
     case 6:  // coming out with the rolls, sparks flying
-      Peel(cr, {332, 238}, {344, 210}, 11, 3);
+      cast::DrawPeel(cr, {332, 238}, {344, 210}, 11, 3);
       Sparks(cr, 378, 214, 1, 6);
-      BakerBack(cr, kFeet, 1, {322, 240}, {340, 234});
+      BakerBack(cr, kFeet, {322, 240}, {340, 234});
       return;
     case 5:  // out of the oven, the rolls steaming
-      Peel(cr, {344, 254}, {366, 240}, 14, 3);
+      cast::DrawPeel(cr, {344, 254}, {366, 240}, 14, 3);
       Steam(cr, 392, 222, 26, 5);
-      BakerBack(cr, kFeet, 1, {328, 252}, {346, 248});
+      BakerBack(cr, kFeet, {328, 252}, {346, 248});
       return;
     case 7:  // held up high: fresh rolls
-      BakerBack(cr, kFeet, 1, {338, 204}, {352, 200});
-      Peel(cr, {346, 204}, {372, 172}, 16, 3);
-      Steam(cr, 398, 166, 18, 7);
+      BakerBack(cr, kFeet, {318, 218}, {344, 216});
+      cast::DrawPeel(cr, {334, 214}, {358, 184}, 16, 3);
+      Steam(cr, 384, 176, 18, 7);
       return;
   }
 }
@@ -89,45 +99,45 @@ void PeelPose(cairo_t* cr, int k) {
 void BroomPose(cairo_t* cr, int k) {
   const Point rest_left{306, 270};
   const auto rolls_on_sill = [&](bool steam) {
-    for (int r = 0; r < 3; ++r) Roll(cr, 348 + r * 18, 226 - (r == 1 ? 1 : 0), 9, 6);
+    for (int r = 0; r < 3; ++r) cast::DrawRoll(cr, 348 + r * 18, 226 - (r == 1 ? 1 : 0), 9, 6);
     if (steam) Steam(cr, 366, 216, 30, 2);
   };
   switch (k) {
     case 1:  // stands at the oven, the broom upright at his side
-      Broom(cr, {352, 206}, {354, 292});
-      BakerBack(cr, kFeet, 1, rest_left, {345, 262});
+      cast::DrawBroom(cr, {352, 206}, {354, 292}, 1.3);
+      BakerBack(cr, kFeet, rest_left, {345, 262});
       return;
     case 2:  // lowers it
-      Broom(cr, {322, 246}, {384, 252});
-      BakerBack(cr, kFeet, 1, rest_left, {340, 248});
+      cast::DrawBroom(cr, {322, 246}, {384, 252}, 1.3);
+      BakerBack(cr, kFeet, rest_left, {340, 248});
       return;
     case 3:  // points it at the mouth
-      Broom(cr, {326, 248}, {356, 220});
-      BakerBack(cr, kFeet, 1, {322, 248}, {338, 242});
+      cast::DrawBroom(cr, {326, 248}, {356, 220}, 1.3);
+      BakerBack(cr, kFeet, {322, 248}, {338, 242});
       return;
     case 4:  // in the mouth
-      Broom(cr, {326, 244}, {346, 206});
-      BakerBack(cr, kFeet, 1, {320, 244}, {336, 238});
+      cast::DrawBroom(cr, {326, 244}, {346, 206}, 1.3);
+      BakerBack(cr, kFeet, {320, 244}, {336, 238});
       return;
     case 5:  // sweeps the embers to the left
-      Broom(cr, {352, 244}, {306, 214});
+      cast::DrawBroom(cr, {352, 244}, {306, 214}, 1.3);
       Sparks(cr, 300, 222, -1, 5);
-      BakerBack(cr, {342, 296}, 1, {338, 244}, {352, 240});
+      BakerBack(cr, {342, 296}, {338, 244}, {352, 240});
       return;
     case 6:  // and to the right
-      Broom(cr, {306, 244}, {378, 212});
+      cast::DrawBroom(cr, {306, 244}, {378, 212}, 1.3);
       Sparks(cr, 388, 222, 1, 6);
-      BakerBack(cr, {314, 296}, 1, {310, 244}, {324, 240});
+      BakerBack(cr, {314, 296}, {310, 244}, {324, 240});
       return;
     case 7:  // the rolls tumble out onto the sill
       rolls_on_sill(false);
-      Broom(cr, {350, 236}, {396, 276});
-      BakerBack(cr, kFeet, 1, rest_left, {348, 252});
+      cast::DrawBroom(cr, {350, 236}, {396, 276}, 1.3);
+      BakerBack(cr, kFeet, rest_left, {348, 252});
       return;
     case 8:  // the broom held up over the fresh rolls
       rolls_on_sill(true);
-      BakerBack(cr, kFeet, 1, rest_left, {346, 226});
-      Broom(cr, {330, 246}, {398, 186});
+      BakerBack(cr, kFeet, rest_left, {346, 226});
+      cast::DrawBroom(cr, {330, 246}, {398, 186}, 1.3);
       return;
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/readers.h"
+#include "core/text.h"
 #include "pictures/paint.h"
 
 namespace assets {
@@ -37,16 +38,21 @@ struct Screen {
   }
 };
 
-// The program's text as the scene draws it: colour 60 on black.
+// The program's text as the scene draws it: colour 60 on black, a letter to each cell
+// of 8 x 14 (the kit's own face is the game's; a bitmap face of ours stands in for it).
 Image TextImage(const std::string& words) {
-  return Render(8 * static_cast<int>(words.size()), 12,
-                [&](cairo_t* cr) {
-                  Ink(cr, 0);
-                  cairo_paint(cr);
-                  Ink(cr, kTransparent);
-                  DrawText(cr, words, "DejaVu Sans Mono Bold 8", 0, 0);
-                },
-                {.allowed = {0, kTransparent}});
+  const std::u32string letters = Utf32(words);
+  Image image{8 * static_cast<int>(letters.size()), 14, {}};
+  image.pixels.assign(static_cast<size_t>(image.width) * image.height, 0);
+  std::vector<TextLabel> text;
+  for (size_t i = 0; i < letters.size(); ++i) {
+    const std::string one = Utf8(letters[i]);
+    const int advance = TextWidth(one, Face::Label);
+    text.push_back(
+        {one, Face::Label, 8 * static_cast<int>(i) + (8 - advance) / 2, 0, kTransparent});
+  }
+  StampText(image, text);
+  return image;
 }
 
 void Apply(const Action& action, const Image& start, const PictureSet& pictures, Screen& screen,

@@ -8,6 +8,7 @@
 
 #include "core/readers.h"
 #include "core/sheet.h"
+#include "core/text.h"
 #include "films/player.h"
 #include "pictures/paint.h"
 
@@ -87,7 +88,7 @@ bool WriteStrip(const std::string& path, const Scene& scene, const std::vector<S
   cairo_set_source_rgb(cr, 0.12, 0.12, 0.16);
   cairo_paint(cr);
   cairo_set_source_rgb(cr, 0.95, 0.95, 0.8);
-  DrawText(cr, scene.name + ": " + scene.what, "DejaVu Sans Bold 10", 6, 4);
+  PaintText(cr, scene.name + ": " + scene.what, Face::Label, 6, 4);
   for (size_t i = 0; i < shots.size(); ++i) {
     const double cx = static_cast<double>(i % columns) * cell_w + 4;
     const double cy = static_cast<double>(i / columns) * cell_h + 24;
@@ -97,7 +98,7 @@ bool WriteStrip(const std::string& path, const Scene& scene, const std::vector<S
     char time[32];
     std::snprintf(time, sizeof time, "%.2f s, %.2f s  ", shots[i].at_seconds, shots[i].seconds);
     cairo_set_source_rgb(cr, 0.95, 0.95, 0.8);
-    DrawText(cr, time + shots[i].label, "DejaVu Sans 8", cx, cy + fh * scale + 3);
+    PaintText(cr, time + shots[i].label, Face::Note, cx, cy + fh * scale + 3);
   }
   return WritePng(strip, path, error);
 }

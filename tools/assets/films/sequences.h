@@ -2,7 +2,7 @@
 // own file.
 #pragma once
 
-#include "core/assets.h"
+#include "core/render.h"
 
 namespace assets {
 
@@ -11,15 +11,15 @@ Image OvenFrame(int k, bool blocked);
 // Oven work with the broom, frames 1-8.
 Image BroomOvenFrame(int k);
 // First customer's story (320x200): film1, film4 full screen; film2, film3 at (150,0).
-Image VisitFilm(int k);
+Drawing VisitFilm(int k);
 // Overrun ending (320x200): film10 full screen, film5-9 at (183,126), film11-22 at (147,58).
-Image OverrunFilm(int k);
+Drawing OverrunFilm(int k);
 // End titles (320x200) at (30,70): KONIEC (k 0), KONIEC1-5, KONIEC45 (k 45).
-Image EndTitle(int k);
+Drawing EndTitle(int k);
 // Key close-up (320x200) at (120,50), frames 3-16.
-Image KeyCloseUp(int k);
+Drawing KeyCloseUp(int k);
 // Final film (320x200): film25 full screen, film23-24 at (121,42), film31-40 at (107,39).
-Image FinaleFilm(int k);
+Drawing FinaleFilm(int k);
 // The back mouse at (104,189): 0 in its hole, 1-9 coming out, 10 stunned.
 Image BackMouse(int k);
 // The front mouse at (244,350): 0 in its hole, 1-5 coming out, 6 stunned.

@@ -2,45 +2,50 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 
-#include "pictures/figures.h"
-#include "pictures/paint.h"
+#include "cast/baker.h"
+#include "cast/props.h"
+#include "core/ink.h"
+#include "core/render.h"
+#include "core/shapes.h"
 
 namespace assets {
 
 namespace {
 
 // The icon is drawn on a 64-unit square: a round brown plate, the baker's head and
-// shoulders over it and a roll in front, all inside the plate's circle.
-void DrawIconUnits(cairo_t* cr) {
+// shoulders over it and a roll in front, all inside the plate's circle. Below 32 pixels
+// the plate is one flat colour: the ramp's dither would be all the plate shows there.
+void DrawIconUnits(cairo_t* cr, int size) {
   Ellipse(cr, 32, 32, 30.5, 30.5);
-  InkGlow(cr, 26, 24, 34, {84, 78, 70});
-  FillOutline(cr, 63, 2.0);
+  if (size >= 32)
+    InkGlow(cr, 26, 24, 34, {84, 78, 70});
+  else
+    Ink(cr, 78);
+  FillOutline(cr, 63, std::max(2.0, 64.0 / size));  // never under a pixel wide
   cairo_save(cr);
   Ellipse(cr, 32, 32, 29.5, 29.5);
   cairo_clip(cr);
-  // The baker's units: his head's centre is at (0, -88), the cap's top at -132.
-  const double scale = 0.84;
-  Baker(cr, 29, 37 + 88 * scale, scale, false);
+  // The baker seen from the front, 1.1 icon units to his own, his head's centre at
+  // (29, 37): in his units it is 73 above his soles.
+  const double scale = 1.1;
+  cast::DrawBaker(cr, cast::BakerStanding(cast::View::Front),
+                  cast::StandingAt({29, 37 + 73 * scale}, cast::kBakerHeight * scale));
   cairo_restore(cr);
-  Roll(cr, 46, 52, 11.5, 7.5);
+  cast::DrawRoll(cr, 46, 52, 11.5, 7.5);
 }
 
 }  // namespace
 
 Image DrawIcon(int size) {
-  QuantizeOptions options;
-  options.sprite = true;
-  return Render(
-      size, size,
-      [size](cairo_t* cr) {
-        cairo_scale(cr, size / 64.0, size / 64.0);
-        DrawIconUnits(cr);
-      },
-      options);
+  return RenderSprite(size, size, [size](cairo_t* cr) {
+    cairo_scale(cr, size / 64.0, size / 64.0);
+    DrawIconUnits(cr, size);
+  });
 }
 
 bool WriteIcons(const std::string& dir, std::string* error) {

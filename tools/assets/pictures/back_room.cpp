@@ -1,8 +1,11 @@
 #include "pictures/back_room.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 
+#include "cast/props.h"
+#include "core/text.h"
 #include "pictures/paint.h"
 
 namespace assets {
@@ -34,25 +37,40 @@ void Wall(cairo_t* cr) {
   FillOutline(cr, 61, 1);
 }
 
+// The floor in the bakery's projection: flagstones in rows that deepen towards the
+// viewer, their joints into the room running to the vanishing point over the middle.
+constexpr FloorView kView{320, kFloorY};
+
 void Floor(cairo_t* cr) {
-  cairo_rectangle(cr, 0, kFloorY, 640, kClipY - kFloorY);
-  InkRamp(cr, 0, kFloorY, 0, kClipY, {10, 14, 18});
+  cairo_rectangle(cr, 0, kFloorY, 640, kClipY + 20 - kFloorY);
+  Ink(cr, 8);  // the joints
   cairo_fill(cr);
-  // Flagstones in rows, larger towards the front.
-  cairo_set_line_width(cr, 1.2);
-  double y = kFloorY;
-  for (int row = 0; y < kClipY; ++row) {
-    const double h = 14 + row * 6;
-    const double w = 40 + row * 10;
-    for (double x = -(row % 2) * w / 2; x < 640; x += w) {
-      const int tone = 13 + static_cast<int>(Hash(static_cast<int>(x), row, 83) * 6);
-      cairo_rectangle(cr, x + 1, y + 1, w - 2, h - 2);
-      InkRamp(cr, x, y, x + w * 0.4, y + h, {tone + 6, tone});
-      FillOutline(cr, 5, 1);
+  constexpr double kStep = 0.0625, kStone = 48;
+  for (int row = 0;; ++row) {
+    const double top = kView.Row(row, kStep), bottom = kView.Row(row + 1, kStep);
+    if (top > kClipY + 20) break;
+    const double shift = (row % 2) * kStone / 2;
+    for (int k = -10; k <= 23; ++k) {
+      const double a = k * kStone + shift, b = a + kStone;
+      // Inset by a pixel: the joints show between the stones.
+      cairo_move_to(cr, kView.X(a, top) + 1, top + 1);
+      cairo_line_to(cr, kView.X(b, top) - 1, top + 1);
+      cairo_line_to(cr, kView.X(b, bottom) - 1, bottom - 1);
+      cairo_line_to(cr, kView.X(a, bottom) + 1, bottom - 1);
+      cairo_close_path(cr);
+      // Further stones darker; each a little different, lit from the doorway.
+      const int tone = std::min(30, 17 + row * 2 + static_cast<int>(Hash(k, row, 83) * 4));
+      InkRamp(cr, kView.X(a, top), top, kView.X(b, bottom), bottom, {tone + 4, tone, tone - 3});
+      cairo_fill(cr);
+      cairo_move_to(cr, kView.X(a, top) + 1, top + 1);  // the lit edge
+      cairo_line_to(cr, kView.X(b, top) - 1, top + 1);
+      Ink(cr, tone + 7);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
     }
-    y += h;
   }
-  Speckle(cr, 0, kFloorY, 640, kClipY - kFloorY, 24, 600, 84);
+  Speckle(cr, 0, kFloorY, 640, kClipY - kFloorY, 12, 500, 84);
+  WallShadow(cr, 0, kFloorY, 640, kFloorY, 5);
 }
 
 void Door(cairo_t* cr) {
@@ -84,8 +102,6 @@ void Door(cairo_t* cr) {
   cairo_rectangle(cr, x + 2, y - 26, w - 4, 16);
   Ink(cr, 46);
   FillOutline(cr, 20, 1);
-  Ink(cr, 10);
-  DrawText(cr, "MAGAZYN", "DejaVu Sans Bold 8", x + 9, y - 25);
 }
 
 void BackHole(cairo_t* cr) {
@@ -100,7 +116,8 @@ void BackHole(cairo_t* cr) {
 }
 
 void CakeTable(cairo_t* cr, bool cake) {
-  // Small table at the left with the cake.
+  // Small table at the left with the cake, its shadow on the floor.
+  ContactShadow(cr, 66, 287, 48, 4);
   cairo_rectangle(cr, 24, 212, 8, 74);
   cairo_rectangle(cr, 96, 212, 8, 74);
   InkRamp(cr, 24, 0, 104, 0, {76, 66});
@@ -115,34 +132,7 @@ void CakeTable(cairo_t* cr, bool cake) {
   cairo_rectangle(cr, 14, 212, 100, 5);
   Ink(cr, 68);
   FillOutline(cr, 61, 1);
-  Ellipse(cr, 64, 203, 34, 6);
-  Ink(cr, 50);
-  FillOutline(cr, 30, 1);
-  if (!cake) return;
-  // Two tiers with cream and cherries.
-  for (auto [cy, rx, h] : {std::tuple{200.0, 26.0, 18.0}, std::tuple{182.0, 17.0, 14.0}}) {
-    cairo_move_to(cr, 64 - rx, cy);
-    cairo_line_to(cr, 64 - rx, cy - h);
-    cairo_curve_to(cr, 64 - rx, cy - h - 6, 64 + rx, cy - h - 6, 64 + rx, cy - h);
-    cairo_line_to(cr, 64 + rx, cy);
-    cairo_curve_to(cr, 64 + rx, cy + 6, 64 - rx, cy + 6, 64 - rx, cy);
-    cairo_close_path(cr);
-    InkRamp(cr, 64 - rx, 0, 64 + rx, 0, {98, 90, 78, 68});
-    FillOutline(cr, 62, 1.2);
-    Ellipse(cr, 64, cy - h, rx, 4.5);
-    Ink(cr, 58);
-    FillOutline(cr, 40, 1);
-    for (int k = 0; k < 5; ++k) {  // cream drops
-      Ink(cr, 57);
-      cairo_arc(cr, 64 - rx + 4 + k * (2 * rx - 8) / 4, cy - h + 3, 2.5, 0, M_PI);
-      cairo_fill(cr);
-    }
-  }
-  for (int k = -1; k <= 1; ++k) {
-    cairo_arc(cr, 64 + k * 8, 163 - (k == 0) * 2, 3, 0, 2 * M_PI);
-    Ink(cr, 156);
-    FillOutline(cr, 62, 1);
-  }
+  if (cake) cast::DrawCake(cr, {64, 189}, 2.1, 2);
 }
 
 void Passage(cairo_t* cr) {
@@ -159,24 +149,8 @@ void Passage(cairo_t* cr) {
   cairo_rectangle(cr, 444, 132, 8, kFloorY - 132);
   InkRamp(cr, 336, 0, 452, 0, {80, 70, 64});
   FillOutline(cr, 61, 1);
-  // Barrel.
-  cairo_move_to(cr, 416, 298);
-  cairo_curve_to(cr, 408, 272, 408, 248, 416, 224);
-  cairo_line_to(cr, 462, 224);
-  cairo_curve_to(cr, 470, 248, 470, 272, 462, 298);
-  cairo_close_path(cr);
-  InkRamp(cr, 408, 0, 470, 0, {86, 78, 68, 62});
-  FillOutline(cr, 61, 1.5);
-  Ink(cr, 20);
-  cairo_set_line_width(cr, 3);
-  for (double y : {236.0, 286.0}) {
-    cairo_move_to(cr, 412, y);
-    cairo_line_to(cr, 466, y);
-    cairo_stroke(cr);
-  }
-  Ellipse(cr, 439, 224, 23, 5);
-  Ink(cr, 72);
-  FillOutline(cr, 61, 1.2);
+  ContactShadow(cr, 443, 298, 35, 5);
+  cast::DrawBarrel(cr, {439, 298}, 60, 74);
 }
 
 void Stores(cairo_t* cr) {
@@ -200,22 +174,8 @@ void Stores(cairo_t* cr) {
     FillOutline(cr, 61, 1);
   }
   // Sacks on the floor.
-  for (int k = 0; k < 3; ++k) {
-    const double x = 500 + k * 42;
-    cairo_move_to(cr, x, 300);
-    cairo_curve_to(cr, x - 8, 270, x - 2, 250, x + 10, 244);
-    cairo_curve_to(cr, x + 14, 236, x + 26, 236, x + 28, 244);
-    cairo_curve_to(cr, x + 42, 252, x + 46, 276, x + 38, 300);
-    cairo_close_path(cr);
-    InkRamp(cr, x - 8, 240, x + 46, 300, {44, 38, 30, 22});
-    FillOutline(cr, 8, 1.5);
-    Ink(cr, 16);
-    cairo_set_line_width(cr, 1);
-    cairo_move_to(cr, x + 8, 246);
-    cairo_curve_to(cr, x + 14, 250, x + 24, 250, x + 30, 246);
-    cairo_stroke(cr);
-  }
-  OutlinedText(cr, "MĄKA", "DejaVu Sans Bold 8", 554, 266, 26, 40);
+  ContactShadow(cr, 565, 300, 72, 5);
+  for (int k = 0; k < 3; ++k) cast::DrawSack(cr, {519.0 + k * 42, 300}, 1.1, 44);
 }
 
 void Plaster(cairo_t* cr) {
@@ -267,7 +227,6 @@ void Front(cairo_t* cr) {
   cairo_rectangle(cr, 244, 402, 70, 4);
   Ink(cr, 66);
   FillOutline(cr, 61, 1);
-  OutlinedText(cr, "Wstęp tylko z kluczem!", "DejaVu Serif Bold 12", 400, 440, 100, 62);
 }
 
 }  // namespace
@@ -284,9 +243,18 @@ void DrawBackRoom(cairo_t* cr, const BackRoomState& state) {
   Front(cr);
 }
 
+std::vector<TextLabel> BackRoomText() {
+  return {
+      Centred({"MAGAZYN", Face::Small, 222, 73, 10}),  // the plate over the storeroom door
+      Centred({"MĄKA", Face::Small, 561, 266, 24}),    // the middle sack
+      {"Wstęp tylko z kluczem!", Face::Serif, 396, 440, 100, 62},
+  };
+}
+
 Image RenderBackRoom(const BackRoomState& state) {
-  return Render(
-      640, 480, [&](cairo_t* cr) { DrawBackRoom(cr, state); }, Dithered(6));
+  Image room = Render(640, 480, [&](cairo_t* cr) { DrawBackRoom(cr, state); });
+  StampText(room, BackRoomText());
+  return room;
 }
 
 }  // namespace assets

@@ -10,9 +10,11 @@ struct BackRoomState {
   bool cake = true;  // the cake on its table
 };
 
+// The whole room, and the text it carries.
 Image RenderBackRoom(const BackRoomState& state);
+std::vector<TextLabel> BackRoomText();
 
-// Draws the room in true colour (for scenes that paint over it).
+// Draws the room in true colour, without its text (for scenes that paint over it).
 void DrawBackRoom(cairo_t* cr, const BackRoomState& state);
 
 }  // namespace assets

@@ -2,17 +2,20 @@
 
 #include <cmath>
 
+#include "cast/customer.h"
+#include "cast/props.h"
+#include "core/text.h"
 #include "pictures/paint.h"
 
 namespace assets {
 
 namespace {
 
+using cast::DrawRoll;
+
 constexpr double kFloorY = 232;      // where the back wall meets the floor
 constexpr double kLeftCorner = 262;  // back wall's left and right corners
 constexpr double kRightCorner = 555;
-constexpr char kHintFont[] = "DejaVu Sans Bold 15";
-constexpr double kHintX = 428, kHintY = 28;
 
 // The left wall's floor line runs from the back corner down to the screen's left edge.
 double LeftFloorY(double x) { return kFloorY + (kLeftCorner - x) * (480 - kFloorY) / kLeftCorner; }
@@ -122,8 +125,10 @@ void Floor(cairo_t* cr) {
   cairo_clip_preserve(cr);
   InkRamp(cr, 0, kFloorY, 0, 480, {66, 72, 80});
   cairo_fill(cr);
-  // Boards run from the back wall towards the viewer.
-  const double vx = 408, vy = -40;
+  // Boards run from the back wall towards the viewer, to the vanishing point both rooms
+  // share.
+  constexpr FloorView kView{408, kFloorY};
+  const double vx = kView.vanish_x, vy = kView.vanish_y();
   cairo_set_line_width(cr, 1.2);
   for (int i = -14; i <= 24; ++i) {
     const double bx = kLeftCorner + i * 22.0;
@@ -163,6 +168,10 @@ void Floor(cairo_t* cr) {
   // Warm light of the oven on the boards in front of it.
   InkGlow(cr, 342, 236, 150, {120, 96});
   cairo_paint_with_alpha(cr, 0.18);
+  // The walls' feet in shadow.
+  WallShadow(cr, kLeftCorner, kFloorY, kRightCorner, kFloorY, 5);
+  WallShadow(cr, 0, 480, kLeftCorner, kFloorY, 5);
+  WallShadow(cr, kRightCorner, kFloorY, 640, RightFloorY(640), 5);
   cairo_restore(cr);
   cairo_new_path(cr);
 }
@@ -276,13 +285,13 @@ void Basket(cairo_t* cr, bool rolls) {
     FillOutline(cr, 62, 1);
   }
   if (rolls) {
-    Roll(cr, 428, 30, 13, 9);
-    Roll(cr, 452, 24, 14, 10);
-    Roll(cr, 478, 22, 14, 10);
-    Roll(cr, 503, 27, 13, 9);
-    Roll(cr, 440, 36, 13, 9);
-    Roll(cr, 466, 34, 14, 9);
-    Roll(cr, 492, 35, 13, 9);
+    DrawRoll(cr, 428, 30, 13, 9);
+    DrawRoll(cr, 452, 24, 14, 10);
+    DrawRoll(cr, 478, 22, 14, 10);
+    DrawRoll(cr, 503, 27, 13, 9);
+    DrawRoll(cr, 440, 36, 13, 9);
+    DrawRoll(cr, 466, 34, 14, 9);
+    DrawRoll(cr, 492, 35, 13, 9);
   }
   cairo_move_to(cr, 412, 34);
   cairo_line_to(cr, 520, 34);
@@ -312,7 +321,7 @@ void Basket(cairo_t* cr, bool rolls) {
 void Shelves(cairo_t* cr) {
   for (int s = 0; s < 2; ++s) {
     const double y = 130 + s * 44;
-    Roll(cr, 452, y - 8, 11, 8);
+    DrawRoll(cr, 452, y - 8, 11, 8);
     // Long loaves.
     for (int k = 0; k < 2; ++k) {
       const double lx = 478 + k * 36;
@@ -335,7 +344,6 @@ void Shelves(cairo_t* cr) {
   cairo_rectangle(cr, 436, 76, 112, 28);
   InkRamp(cr, 436, 76, 548, 104, {80, 72, 64});
   FillOutline(cr, 61, 2);
-  OutlinedText(cr, "PIEKARNIA", "DejaVu Serif Bold 13", 443, 80, 108, 62);
 }
 
 void Passage(cairo_t* cr) {
@@ -369,21 +377,8 @@ void Passage(cairo_t* cr) {
   InkRamp(cr, 0, 130, 0, 150, {80, 68});
   FillOutline(cr, 62, 1);
   // Flour sack standing in front of the near post.
-  cairo_move_to(cr, 178, 298);
-  cairo_curve_to(cr, 170, 270, 176, 252, 186, 246);
-  cairo_curve_to(cr, 182, 238, 190, 232, 200, 236);
-  cairo_curve_to(cr, 210, 232, 220, 238, 214, 246);
-  cairo_curve_to(cr, 228, 254, 232, 276, 226, 298);
-  cairo_close_path(cr);
-  InkRamp(cr, 172, 240, 230, 298, {54, 48, 38, 30});
-  FillOutline(cr, 14, 1.5);
-  Ink(cr, 22);
-  cairo_set_line_width(cr, 1);
-  cairo_move_to(cr, 186, 247);
-  cairo_curve_to(cr, 196, 251, 206, 251, 214, 247);
-  cairo_stroke(cr);
-  OutlinedText(cr, "MĄKA", "DejaVu Sans Bold 8", 185, 266, 30, 44);
-  Speckle(cr, 176, 296, 56, 4, 52, 30, 62);
+  ContactShadow(cr, 205, 298, 30, 4);
+  cast::DrawSack(cr, {202, 298}, 1.12);
 }
 
 void Block(cairo_t* cr) {
@@ -406,20 +401,8 @@ void Block(cairo_t* cr) {
     cairo_fill(cr);
   }
   // A barrel in front.
-  cairo_move_to(cr, 222, 290);
-  cairo_curve_to(cr, 216, 270, 216, 256, 222, 240);
-  cairo_line_to(cr, 258, 240);
-  cairo_curve_to(cr, 264, 256, 264, 270, 258, 290);
-  cairo_close_path(cr);
-  InkRamp(cr, 216, 0, 264, 0, {84, 76, 66});
-  FillOutline(cr, 61, 1.5);
-  Ink(cr, 22);
-  cairo_set_line_width(cr, 2.5);
-  for (double y : {250.0, 280.0}) {
-    cairo_move_to(cr, 219, y);
-    cairo_line_to(cr, 261, y);
-    cairo_stroke(cr);
-  }
+  ContactShadow(cr, 242, 289, 21, 3);  // inside the block's piece (to column 265, row 294)
+  cast::DrawBarrel(cr, {240, 290}, 46, 50);
 }
 
 void BroomCorner(cairo_t* cr, bool broom) {
@@ -444,116 +427,16 @@ void BroomCorner(cairo_t* cr, bool broom) {
     cairo_line_to(cr, 212.5, y);
     cairo_stroke(cr);
   }
-  if (broom) {
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    Ink(cr, 61);
-    cairo_set_line_width(cr, 6);
-    cairo_move_to(cr, 210, 374);
-    cairo_line_to(cr, 230, 436);
-    cairo_stroke(cr);
-    InkRamp(cr, 205, 0, 215, 0, {96, 82});
-    cairo_set_line_width(cr, 3.5);
-    cairo_move_to(cr, 210, 374);
-    cairo_line_to(cr, 230, 436);
-    cairo_stroke(cr);
-    // The binding and the fan of bristles.
-    cairo_move_to(cr, 224, 430);
-    cairo_line_to(cr, 236, 428);
-    cairo_line_to(cr, 246, 456);
-    cairo_line_to(cr, 216, 459);
-    cairo_close_path(cr);
-    InkRamp(cr, 216, 0, 246, 0, {110, 104, 96, 88});
-    FillOutline(cr, 63, 1.2);
-    Ink(cr, 90);
-    cairo_set_line_width(cr, 1);
-    for (int k = 0; k < 6; ++k) {
-      cairo_move_to(cr, 227 + k * 1.6, 433);
-      cairo_line_to(cr, 220 + k * 4.5, 457);
-      cairo_stroke(cr);
-    }
-    cairo_rectangle(cr, 223, 428, 14, 4);
-    Ink(cr, 20);
-    cairo_fill(cr);
-  }
+  if (broom) cast::DrawBroom(cr, {210, 374}, {234, 458}, 1.6);
 }
 
-// The customer's hand reaching in from the right over the sill, a coin in its fingers.
-void HandWithCoin(cairo_t* cr) {
-  cairo_move_to(cr, 640, 262);
-  cairo_curve_to(cr, 628, 258, 614, 262, 608, 268);
-  cairo_line_to(cr, 608, 276);
-  cairo_curve_to(cr, 618, 274, 630, 276, 640, 276);
-  cairo_close_path(cr);
-  InkRamp(cr, 606, 0, 640, 0, {84, 74});
-  FillOutline(cr, 61, 1.2);
-  cairo_arc(cr, 609, 270, 5, 0, 2 * M_PI);
-  Ink(cr, 122);
-  FillOutline(cr, 63, 1);
-  cairo_arc(cr, 608, 262, 4, 0, 2 * M_PI);
-  Ink(cr, 104);
-  FillOutline(cr, 76, 1);
-}
-
+// The customer stands outside, seen through the window; only what the window frames
+// shows.
 void Customer(cairo_t* cr, int state) {
-  // The customer stands outside, seen through the window, a woman in a headscarf.
-  if (state == 1) {
-    // Gone: the coin she paid with lies on the sill.
-    Ellipse(cr, 612, 296, 4, 2);
-    Ink(cr, 106);
-    FillOutline(cr, 76, 1);
-    return;
-  }
   cairo_save(cr);
   cairo_rectangle(cr, 596, 154, 44, 138);
   cairo_clip(cr);
-  cairo_save(cr);
-  cairo_translate(cr, 0, 24);
-  // Coat and shoulders.
-  cairo_move_to(cr, 598, 292);
-  cairo_curve_to(cr, 598, 240, 606, 226, 624, 224);
-  cairo_curve_to(cr, 640, 224, 646, 240, 646, 292);
-  cairo_close_path(cr);
-  InkRamp(cr, 598, 0, 646, 0, {84, 74, 64});
-  FillOutline(cr, 61, 1.5);
-  // Head.
-  cairo_arc(cr, 624, 204, 13, 0, 2 * M_PI);
-  InkGlow(cr, 619, 199, 16, {120, 126, 90});
-  FillOutline(cr, 63, 1.2);
-  // Headscarf.
-  cairo_move_to(cr, 609, 210);
-  cairo_curve_to(cr, 606, 186, 642, 180, 640, 206);
-  cairo_curve_to(cr, 636, 196, 614, 192, 609, 210);
-  cairo_close_path(cr);
-  InkRamp(cr, 606, 184, 640, 210, {146, 152, 157});
-  FillOutline(cr, 70, 1.2);
-  // Eyes and mouth: open while talking.
-  Ink(cr, 2);
-  cairo_arc(cr, 618, 204, 1.4, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_arc(cr, 628, 204, 1.4, 0, 2 * M_PI);
-  cairo_fill(cr);
-  if (state == 2) {
-    Ellipse(cr, 623, 212, 3, 2.5);
-    Ink(cr, 150);
-    FillOutline(cr, 4, 1);
-  } else {
-    Ink(cr, 72);
-    cairo_set_line_width(cr, 1.2);
-    cairo_move_to(cr, 619, 212);
-    cairo_curve_to(cr, 621, 214, 625, 214, 627, 212);
-    cairo_stroke(cr);
-  }
-  cairo_restore(cr);
-  if (state == 3) {
-    // Her hand holds out a coin over the sill.
-    HandWithCoin(cr);
-  } else {
-    cairo_move_to(cr, 614, 244);
-    cairo_curve_to(cr, 618, 262, 620, 276, 618, 290);
-    Ink(cr, 62);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-  }
+  cast::DrawCustomer(cr, {.talking = state == 2, .paying = state == 3}, {624, 318}, 1.0);
   cairo_restore(cr);
 }
 
@@ -577,7 +460,7 @@ void Window(cairo_t* cr, int customer) {
       cairo_stroke(cr);
     }
   }
-  if (customer >= 0) Customer(cr, customer);
+  if (customer == 0 || customer >= 2) Customer(cr, customer);
   // Frame and sill.
   cairo_rectangle(cr, 590, 148, 56, 150);
   cairo_rectangle(cr, 596, 154, 44, 138);
@@ -585,7 +468,6 @@ void Window(cairo_t* cr, int customer) {
   InkRamp(cr, 590, 0, 600, 0, {84, 74});
   FillOutline(cr, 61, 1.2);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  if (customer == 1) Customer(cr, 1);
   cairo_move_to(cr, 586, 292);
   cairo_line_to(cr, 640, 292);
   cairo_line_to(cr, 640, 304);
@@ -593,19 +475,7 @@ void Window(cairo_t* cr, int customer) {
   cairo_close_path(cr);
   InkRamp(cr, 0, 292, 0, 304, {92, 80, 66});
   FillOutline(cr, 61, 1.2);
-  if (customer == 1) {
-    Ellipse(cr, 612, 296, 4, 2);
-    Ink(cr, 106);
-    FillOutline(cr, 76, 1);
-  }
-  if (customer == 3) {
-    // The hand reaches over the sill in front of the frame.
-    cairo_save(cr);
-    cairo_rectangle(cr, 602, 250, 38, 40);
-    cairo_clip(cr);
-    HandWithCoin(cr);
-    cairo_restore(cr);
-  }
+  if (customer == 1) cast::DrawCoin(cr, 612, 296);  // she has gone; her coin on the sill
 }
 
 // Moves the origin to the bottom middle of something standing at `foot` that tips over
@@ -641,14 +511,7 @@ void Sack(cairo_t* cr, int stage) {
   cairo_save(cr);
   // Tipping over its right bottom corner, then lying on its side.
   TipOver(cr, stage, {cx, base}, 20, 0.45, {cx - 22, base - 27});
-  cairo_move_to(cr, -20, 0);
-  cairo_curve_to(cr, -26, -24, -20, -40, -12, -46);
-  cairo_curve_to(cr, -14, -56, 10, -58, 8, -48);
-  cairo_curve_to(cr, 22, -40, 26, -22, 20, 0);
-  cairo_close_path(cr);
-  InkRamp(cr, -26, -50, 26, 0, {54, 48, 38, 30});
-  FillOutline(cr, 14, 1.5);
-  OutlinedText(cr, "MĄKA", "DejaVu Sans Bold 8", -15, -30, 30, 44);
+  cast::DrawSack(cr, {0, 0}, 1.0);
   cairo_restore(cr);
   if (stage == 1) {
     Ellipse(cr, cx, base, 22, 4);
@@ -695,31 +558,34 @@ void Bucket(cairo_t* cr, int stage) {
 
 }  // namespace
 
-Image RenderBakery(const BakeryState& state) {
-  return Render(
-      640, 480,
-      [&](cairo_t* cr) {
-        Walls(cr);
-        Floor(cr);
-        Oven(cr, state.fire);
-        Basket(cr, state.rolls);
-        if (!state.rolls) OutlinedText(cr, "Upiecz!", kHintFont, kHintX, kHintY, 62, 62);
-        Shelves(cr);
-        Passage(cr);
-        if (state.block) Block(cr);
-        BroomCorner(cr, state.broom);
-        Window(cr, state.customer);
-        if (state.spill > 0) Sack(cr, state.spill);
-        if (state.bucket > 0) Bucket(cr, state.bucket);
-      },
-      Dithered(6));
+std::vector<TextLabel> BakeryText(const BakeryState& state) {
+  std::vector<TextLabel> text = {
+      Centred({"PIEKARNIA", Face::Serif, 492, 81, 108, 62}),  // the sign
+      Centred({"MĄKA", Face::Small, 202, 265, 26}),           // the sack by the passage
+  };
+  if (state.spill == 1) text.push_back(Centred({"MĄKA", Face::Small, 480, 293, 26}));
+  if (state.hint) text.push_back(Centred({"Upiecz!", Face::SansLarge, 469, 24, 255, 62}));
+  return text;
 }
 
-void StampBasketHint(Image& room) {
-  Canvas mask(640, 480);
-  cairo_set_source_rgb(mask.cr(), 1, 1, 1);
-  DrawText(mask.cr(), "Upiecz!", kHintFont, kHintX, kHintY);
-  Stamp(room, mask, 255);
+void DrawBakery(cairo_t* cr, const BakeryState& state) {
+  Walls(cr);
+  Floor(cr);
+  Oven(cr, state.fire);
+  Basket(cr, state.rolls);
+  Shelves(cr);
+  Passage(cr);
+  if (state.block) Block(cr);
+  BroomCorner(cr, state.broom);
+  Window(cr, state.customer);
+  if (state.spill > 0) Sack(cr, state.spill);
+  if (state.bucket > 0) Bucket(cr, state.bucket);
+}
+
+Image RenderBakery(const BakeryState& state) {
+  Image room = Render(640, 480, [&](cairo_t* cr) { DrawBakery(cr, state); });
+  StampText(room, BakeryText(state));
+  return room;
 }
 
 }  // namespace assets

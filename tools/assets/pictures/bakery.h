@@ -13,15 +13,17 @@ struct BakeryState {
   bool block = false;  // boards across the passage
   bool broom = true;   // the broom stands in its corner
   bool rolls = true;   // the basket is full
+  bool hint = false;   // the empty basket's hint "Upiecz!" in the pulsing colour 255
   int customer = -1;   // -1 none; 0 arriving, 1 gone, 2 talking, 3 paying
   int spill = 0;       // 1-4: the flour sack's fall (empty-handed return)
   int bucket = 0;      // 1-4: the bucket's fall (return with the broom)
 };
 
-// The whole room in one state.
-Image RenderBakery(const BakeryState& state);
+// Draws the room in true colour, without its text: at any scale, for the films.
+void DrawBakery(cairo_t* cr, const BakeryState& state);
 
-// The empty basket's hint ("Upiecz!"), painted in colour 255 over the room.
-void StampBasketHint(Image& room);
+// The whole room in one state, and the text it carries.
+Image RenderBakery(const BakeryState& state);
+std::vector<TextLabel> BakeryText(const BakeryState& state);
 
 }  // namespace assets

@@ -8,15 +8,6 @@ namespace assets::sprites {
 
 namespace {
 
-constexpr double kStride = 10, kLift = 5;
-
-double Wrap(double p) { return p - std::floor(p); }
-double Reach(double p) { return std::cos(2 * M_PI * p); }
-double Lift(double p) {
-  p = Wrap(p);
-  return p > 0.5 ? kLift * std::sin(M_PI * (p - 0.5) / 0.5) : 0.0;
-}
-
 // The hands relative to the shoulders: the near one, then the far one.
 void Hands(Pose& p, double near_x, double near_y, double far_x, double far_y) {
   p.near_hand_x = near_x;
@@ -36,10 +27,14 @@ void BroomAt(Pose& p, double top_x, double top_y, double foot_x, double foot_y) 
 enum class Facing { Right, Left, Down, Up };
 const char* FacingName(Facing f) {
   switch (f) {
-    case Facing::Right: return "right";
-    case Facing::Left: return "left";
-    case Facing::Down: return "down, towards the viewer";
-    case Facing::Up: return "up, away from the viewer";
+    case Facing::Right:
+      return "right";
+    case Facing::Left:
+      return "left";
+    case Facing::Down:
+      return "down, towards the viewer";
+    case Facing::Up:
+      return "up, away from the viewer";
   }
   return "";
 }
@@ -74,43 +69,75 @@ Held HeldOf(Carry c) {
 
 const char* CarryText(Carry c) {
   switch (c) {
-    case Carry::Nothing: return "empty-handed";
-    case Carry::Broom: return "carrying the broom";
-    case Carry::Cake: return "carrying the cake";
-    case Carry::AfterCake: return "empty-handed after throwing the cake, cream on the apron";
+    case Carry::Nothing:
+      return "empty-handed";
+    case Carry::Broom:
+      return "carrying the broom";
+    case Carry::Cake:
+      return "carrying the cake";
+    case Carry::AfterCake:
+      return "empty-handed after throwing the cake, cream on the apron";
   }
   return "";
 }
 
 }  // namespace
 
-Pose WalkPose(View view, double w, Held held, bool cream) {
+Pose WalkPose(View view, WalkFrame frame, Held held, bool cream) {
+  // The hero moves 10 pixels a phase and the phases play the frames 2A 2B 2C 1A 1B 1C
+  // 1B 1A 2C 2B: a foot on the ground must move 10 pixels back in the block from one
+  // frame to the next to stay where it is on the floor. Facing right or left every
+  // frame pair keeps one foot planted so: the A and C frames stand on both feet 20
+  // apart, the B frames on one with the other swinging through, lifted. Facing down
+  // or up the hero steps at every phase: both feet on the ground 10 apart in depth,
+  // the foot ahead becoming the foot behind, the leg ahead changing each frame.
+  struct Side {
+    double near_x, near_lift, far_x, far_lift;
+    int ahead;  // +1 near leg forward, -1 far leg, 0 passing
+  };
+  static const Side kSide[6] = {
+      {15, 0, -5, 0, 1}, {5, 0, 10, 7, 0},  {-5, 0, 15, 0, -1},  // 1A 1B 1C
+      {5, 0, -15, 0, 1}, {-5, 0, -1, 7, 0}, {-15, 0, 5, 0, -1},  // 2A 2B 2C
+  };
+  // Facing down or up: which leg is ahead (+1 near, -1 far).
+  static const int kAhead[6] = {-1, 1, -1, 1, -1, 1};
+  const int k = static_cast<int>(frame);
+  const bool passing = frame == WalkFrame::B1 || frame == WalkFrame::B2;
+  const bool c_frame = frame == WalkFrame::C1 || frame == WalkFrame::C2;
   Pose p;
   p.view = view;
   p.held = held;
   p.cream = cream;
-  const double left = w - 0.25, right = w - 0.75;  // each leg's phase, 0 = foot down ahead
-  p.dy = std::cos(4 * M_PI * w) > 0.1 ? -1 : 0;    // up a pixel while passing
+  p.bob = passing ? 1 : 0;  // up a pixel while the legs pass
   if (view == View::Side) {
-    p.far_foot_x = kStride * Reach(left);
-    p.far_lift = Lift(left);
-    p.near_foot_x = kStride * Reach(right);
-    p.near_lift = Lift(right);
-    Hands(p, 2 + 10 * Reach(left), 24 - 3 * std::fabs(Reach(left)), 2 + 10 * Reach(right),
-          24 - 3 * std::fabs(Reach(right)));
+    const Side& s = kSide[k];
+    p.near_foot_x = s.near_x;
+    p.near_lift = s.near_lift;
+    p.far_foot_x = s.far_x;
+    p.far_lift = s.far_lift;
+    // The arms swing against the legs.
+    Hands(p, 2 - 9 * s.ahead, 24 - 2 * std::abs(s.ahead), 2 + 9 * s.ahead,
+          24 - 2 * std::abs(s.ahead));
   } else {
-    const double toward = view == View::Front ? 1 : -1;  // a foot ahead is lower or higher
-    p.near_foot_dy = 2 * toward * Reach(right);
-    p.near_lift = 0.8 * Lift(right);
-    p.far_foot_dy = 2 * toward * Reach(left);
-    p.far_lift = 0.8 * Lift(left);
-    Hands(p, 3, 24 + 2 * toward * Reach(left), 3, 24 + 2 * toward * Reach(right));
+    // The foot ahead is the lower one facing down (towards the viewer), the higher one
+    // facing up.
+    const int ahead = kAhead[k];
+    const double behind_dy = view == View::Front ? -10 : 0,
+                 ahead_dy = view == View::Front ? 0 : -10;
+    p.near_foot_dy = ahead > 0 ? ahead_dy : behind_dy;
+    p.far_foot_dy = ahead > 0 ? behind_dy : ahead_dy;
+    // The arms swing against the legs, further in the C frames than in the A frames
+    // (which have the same legs).
+    const double toward = view == View::Front ? 1 : -1;
+    const double swing = c_frame ? 3 : 1.5;
+    Hands(p, 3, 24 - swing * toward * ahead, 3, 24 + swing * toward * ahead);
   }
   if (held == Held::Broom) {
     if (view == View::Side) {
-      p.near_hand_x = 16;
-      p.near_hand_y = 15;
-      BroomAt(p, 16, 42, 19, 91);
+      // Carried ahead of him, the bristles clear of his feet.
+      p.near_hand_x = 17;
+      p.near_hand_y = 13;
+      BroomAt(p, 14, 40, 27, 86);
     } else {
       const double side = view == View::Front ? -1 : 1;
       p.near_hand_x = 3;
@@ -129,9 +156,10 @@ Pose WalkPose(View view, double w, Held held, bool cream) {
       p.near_hand_y = view == View::Front ? 12 : 8;
       p.far_hand_y = p.near_hand_y;
       p.item_x = 0;
-      p.item_y = view == View::Front ? 60 : 47;
+      p.item_y = (view == View::Front ? 60 : 47) + (c_frame ? 1 : 0);  // it bobs in his hands
     }
   }
+  if (held == Held::Broom && view != View::Side && c_frame) p.broom_top_y += 1;
   return p;
 }
 
@@ -142,24 +170,37 @@ void AddWalk(std::vector<HeroFilePlan>& out, const std::string& first, const std
   const bool cream = c == Carry::AfterCake;
   const Held held = HeldOf(c);
   const std::string base = std::string("walking ") + FacingName(f) + ", " + CarryText(c);
-  auto frame = [&](double w, const std::string& what) {
-    HeroFramePlan s = Frame(f, what, WalkPose(ViewOf(f), w, held, cream));
-    return s;
+  auto frame = [&](WalkFrame k, const std::string& what) {
+    return Frame(f, what, WalkPose(ViewOf(f), k, held, cream));
   };
-  HeroFilePlan a{first, base + ": the first half of the stride, the far leg stepping forward", {}};
-  a.frames = {frame(0.0, "legs passing, far foot lifted"),
-              frame(0.125, "far foot swinging forward, half a step"),
-              frame(0.25, "far foot down in front, full step (footstep)")};
-  HeroFilePlan b{second, base + ": the second half of the stride, the near leg stepping forward", {}};
-  b.frames = {frame(0.75, "near foot down in front, full step (footstep)"),
-              frame(0.625, "near foot swinging forward, half a step"),
-              frame(0.5, "legs passing, near foot lifted")};
+  const bool side = ViewOf(f) == View::Side;
+  HeroFilePlan a{first, base + ": the stride's first file (phases 4 to 8)", {}};
+  HeroFilePlan b{second, base + ": the stride's second file (phases 9 to 3)", {}};
+  if (side) {
+    a.frames = {frame(WalkFrame::A1, "both feet down, the near one a long step ahead"),
+                frame(WalkFrame::B1, "on the near foot, the far one swinging through"),
+                frame(WalkFrame::C1, "both feet down, the far one a long step ahead (footstep)")};
+    b.frames = {frame(WalkFrame::A2, "both feet down, the near one ahead (footstep)"),
+                frame(WalkFrame::B2, "on the near foot, the far one swinging through"),
+                frame(WalkFrame::C2, "both feet down, the far one ahead")};
+  } else {
+    a.frames = {frame(WalkFrame::A1, "a step: the far foot ahead"),
+                frame(WalkFrame::B1, "a step: the near foot ahead"),
+                frame(WalkFrame::C1, "a step: the far foot ahead (footstep)")};
+    b.frames = {frame(WalkFrame::A2, "a step: the near foot ahead (footstep)"),
+                frame(WalkFrame::B2, "a step: the far foot ahead"),
+                frame(WalkFrame::C2, "a step: the near foot ahead")};
+  }
   // Frame A is also what the passage walks draw, 20 pixels higher.
   for (HeroFilePlan* file : {&a, &b}) {
     HeroFramePlan& fa = file->frames[0];
     if (f == Facing::Left) fa.max_width = kWalkLeftMaxWidth;
     if (f == Facing::Right) fa.max_height = kWalkRightMaxHeight;
   }
+  a.partner = second;
+  const int step = 10;  // the hero's move per phase
+  a.step_x = f == Facing::Right ? step : f == Facing::Left ? -step : 0;
+  a.step_y = f == Facing::Down ? step : f == Facing::Up ? -step : 0;
   out.push_back(a);
   out.push_back(b);
 }
@@ -254,9 +295,8 @@ void AddStartle(std::vector<HeroFilePlan>& out, const std::string& name, const s
                 Fright what, bool cheese) {
   const char* held_text[] = {"empty-handed", "with the broom", "holding the cake",
                              "empty-handed after the cake, cream on the apron"};
-  HeroFilePlan file{name,
-                    std::string("startled ") + held_text[static_cast<int>(what)] + ", " + where,
-                    {}};
+  HeroFilePlan file{
+      name, std::string("startled ") + held_text[static_cast<int>(what)] + ", " + where, {}};
   Pose crouch, rise, top;
   for (Pose* p : {&crouch, &rise, &top}) {
     p->face = Face::Scared;
@@ -363,6 +403,15 @@ void AddCakeThrow(std::vector<HeroFilePlan>& out, const std::string& name, Facin
 
 }  // namespace
 
+std::vector<WalkStride> WalkStrides() {
+  std::vector<WalkStride> strides;
+  for (const HeroFilePlan& file : HeroFiles()) {
+    if (!file.partner.empty())
+      strides.push_back({file.name, file.partner, file.step_x, file.step_y});
+  }
+  return strides;
+}
+
 std::vector<HeroFilePlan> HeroFiles() {
   std::vector<HeroFilePlan> out;
   AddWalk(out, "dane/kuchasz1.ani", "dane/kuchasz.ani", Facing::Right, Carry::Nothing);
@@ -381,8 +430,10 @@ std::vector<HeroFilePlan> HeroFiles() {
   AddSweep(out, "dane/kuchas22.ani", Facing::Up);
   AddStartle(out, "dane/kuchasz8.ani", "in the bakery", Fright::Nothing, false);
   AddStartle(out, "dane/kuchas23.ani", "in the bakery", Fright::Broom, false);
-  AddStartle(out, "dane/kuchas24.ani", "in the back room, cheese crumbs flying", Fright::Nothing, true);
-  AddStartle(out, "dane/kuchas25.ani", "in the back room, cheese crumbs flying", Fright::Broom, true);
+  AddStartle(out, "dane/kuchas24.ani", "in the back room, cheese crumbs flying", Fright::Nothing,
+             true);
+  AddStartle(out, "dane/kuchas25.ani", "in the back room, cheese crumbs flying", Fright::Broom,
+             true);
   AddStartle(out, "dane/kuchas50.ani", "in either room", Fright::Cake, false);
   AddStartle(out, "dane/kuchas56.ani", "in either room", Fright::AfterCake, false);
   AddWalk(out, "dane/kuchas35.ani", "dane/kuchas34.ani", Facing::Right, Carry::AfterCake);

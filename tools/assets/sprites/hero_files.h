@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "sprites/hero_figure.h"
+#include "sprites/hero_frame.h"
 
 namespace assets::sprites {
 
@@ -22,12 +22,23 @@ struct HeroFilePlan {
   std::string name;
   std::string what;
   std::vector<HeroFramePlan> frames;  // at 0, 9300 and 20600, in that order
+  // A stride's first walking file: its second file and the hero's move per phase.
+  std::string partner = {};
+  int step_x = 0, step_y = 0;
 };
 
 std::vector<HeroFilePlan> HeroFiles();
 
-// Walking frames: phase w of the stride cycle (0 and 0.5 passing, 0.25 and 0.75 a foot
-// down in front), as used by the walking files.
-Pose WalkPose(View view, double w, Held held, bool cream);
+// The walking strides: the stride's two files (loaded at phases 4 and 9) and how far the
+// hero moves each phase.
+struct WalkStride {
+  std::string first, second;
+  int dx, dy;
+};
+std::vector<WalkStride> WalkStrides();
+
+// The walking frames: A, B, C of the stride's first file (1) and second file (2).
+enum class WalkFrame { A1, B1, C1, A2, B2, C2 };
+Pose WalkPose(View view, WalkFrame frame, Held held, bool cream);
 
 }  // namespace assets::sprites

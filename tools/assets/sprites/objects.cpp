@@ -2,11 +2,11 @@
 
 #include <cairo.h>
 
-#include <array>
 #include <cmath>
 
-#include "sprites/draw_util.h"
-#include "sprites/held_items.h"
+#include "cast/props.h"
+#include "core/ink.h"
+#include "core/render.h"
 
 namespace assets::sprites {
 
@@ -15,7 +15,7 @@ namespace {
 // Speed streaks behind a flying thing: `dx`, `dy` point the way it flies.
 void Streaks(cairo_t* cr, double x, double y, double dx, double dy, double spread) {
   const double nx = -dy, ny = dx;
-  Colour(cr, 46);
+  Ink(cr, 46);
   cairo_set_line_width(cr, 1.5);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int k = -1; k <= 1; ++k) {
@@ -32,36 +32,45 @@ void CakeBody(cairo_t* cr, double x, double y, double scale, double tilt) {
   cairo_translate(cr, x, y);
   cairo_rotate(cr, tilt);
   cairo_translate(cr, 0, -3 * scale);
-  DrawHeldCake(cr, 0, 0, scale);
+  cast::DrawCake(cr, {0, 0}, scale);
   cairo_restore(cr);
 }
 
 // A splash of cream and sponge; `flat` squashes it (on the floor), `drips` run down.
 void Splat(cairo_t* cr, double cx, double cy, double rx, double ry, bool drips) {
   const int n = 14;
-  const double bumps[n] = {1.0, 0.75, 1.15, 0.8, 1.05, 0.7, 1.2, 0.85, 1.0, 0.7, 1.1, 0.8, 1.15, 0.75};
+  const double bumps[n] = {1.0,  0.75, 1.15, 0.8, 1.05, 0.7,  1.2,
+                           0.85, 1.0,  0.7,  1.1, 0.8,  1.15, 0.75};
   for (int i = 0; i <= n; ++i) {
     const double a = 2 * M_PI * i / n;
     const double r = bumps[i % n];
     const double x = cx + std::cos(a) * rx * r, y = cy + std::sin(a) * ry * r;
-    if (i == 0) cairo_move_to(cr, x, y); else cairo_line_to(cr, x, y);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
   cairo_close_path(cr);
-  FillOutline(cr, 58, 44, 1.2);
+  Ink(cr, 58);
+  FillOutline(cr, 44, 1.2);
   if (drips) {
     for (double k : {-0.5, 0.1, 0.6}) {
       RoundedRect(cr, cx + k * rx - 1.5, cy + ry * 0.5, 3, ry * (0.9 + std::fabs(k)), 1.5);
-      FillOutline(cr, 58, 44, 1);
+      Ink(cr, 58);
+      FillOutline(cr, 44, 1);
     }
   }
   Ellipse(cr, cx - rx * 0.25, cy, rx * 0.35, ry * 0.3);  // sponge
-  FillOutline(cr, 108, 80, 1);
+  Ink(cr, 108);
+  FillOutline(cr, 80, 1);
   Ellipse(cr, cx + rx * 0.3, cy + ry * 0.2, rx * 0.22, ry * 0.2);
-  FillOutline(cr, 70, 64, 1);  // chocolate
+  Ink(cr, 70);
+  FillOutline(cr, 64, 1);  // chocolate
   const double berries[3][2] = {{-0.45, -0.45}, {0.4, -0.35}, {0.05, 0.5}};
   for (const auto& s : berries) {
     Ellipse(cr, cx + s[0] * rx, cy + s[1] * ry, 2.4, 2.2);
-    FillOutline(cr, 152, 66, 0.8);
+    Ink(cr, 152);
+    FillOutline(cr, 66, 0.8);
   }
 }
 
@@ -86,23 +95,11 @@ Image WallSplat(bool right) {
 }  // namespace
 
 Image RollIcon() {
-  return RenderSprite(20, 18, [](cairo_t* cr) { DrawRoll(cr, 10, 9, 9.2); });
+  return RenderSprite(20, 18, [](cairo_t* cr) { cast::DrawRoll(cr, 10, 9, 9.2, 7.2); });
 }
 
 Image Cheese() {
-  return RenderSprite(24, 18, [](cairo_t* cr) {
-    Polyline(cr, {1.5, 9, 21, 2, 22.5, 5, 22.5, 16.5, 1.5, 16.5});  // the wedge
-    cairo_close_path(cr);
-    FillOutline(cr, 108, 84, 1.2);
-    Polyline(cr, {1.5, 9, 21, 2, 22.5, 5, 4, 10.5});  // lit top face
-    cairo_close_path(cr);
-    FillOutline(cr, 102, 84, 0.8);
-    for (const auto& hole : {std::array<double, 3>{7, 13, 1.8}, std::array<double, 3>{14, 11.5, 2.2},
-                             std::array<double, 3>{19, 14, 1.5}, std::array<double, 3>{12, 7, 1.0}}) {
-      Ellipse(cr, hole[0], hole[1], hole[2], hole[2] * 0.85);
-      FillOutline(cr, 118, 100, 0.6);
-    }
-  });
+  return RenderSprite(24, 18, [](cairo_t* cr) { cast::DrawCheese(cr, {12, 9.5}, 10.5, 0); });
 }
 
 std::vector<CakePicture> CakePictures() {

@@ -12,6 +12,7 @@
 #include "core/assets.h"
 #include "core/readers.h"
 #include "core/sheet.h"
+#include "core/text.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr int kCellW = 260, kCellH = 330;
 
 struct Placed {
   std::string file;
-  int frame;  // 0, 1, 2
+  int frame;   // 0, 1, 2
   int dx = 0;  // screen offset from the hero's sprite position
 };
 
@@ -82,7 +83,7 @@ void DrawCell(cairo_t* cr, const Frames& frames, const Placed& p, double x, doub
   cairo_set_source_rgb(cr, 1, 1, 0.6);
   cairo_rectangle(cr, ax * kScale / 2.0 - 2, ay * kScale / 2.0 - 2, 4, 4);
   cairo_fill(cr);
-  assets::DrawText(cr, label, "DejaVu Sans 8", 3, kCellH - 14);
+  assets::PaintText(cr, label, assets::Face::Note, 3, kCellH - 14);
   cairo_restore(cr);
 }
 
@@ -139,7 +140,7 @@ void WriteObjects(const std::string& path, const std::vector<assets::Entry>& ent
     const double scale = item.image.width > 100 ? 1.0 : 4.0;
     PaintCanvas(cr, picture, x, y, scale, false);
     cairo_set_source_rgb(cr, 1, 1, 0.7);
-    assets::DrawText(cr, item.label, "DejaVu Sans 8", x, y + cell_h - 18);
+    assets::PaintText(cr, item.label, assets::Face::Note, x, y + cell_h - 18);
   }
   cairo_surface_write_to_png(sheet.surface(), path.c_str());
 }
@@ -187,24 +188,26 @@ void WriteRoomScenes(const std::filesystem::path& dir, const std::vector<assets:
     }
     for (const Put& p : puts) {
       auto it = frames.find(p.file);
-      if (it != frames.end() && p.frame < it->second.size()) blit(it->second[p.frame], p.x, p.y, true);
+      if (it != frames.end() && p.frame < it->second.size())
+        blit(it->second[p.frame], p.x, p.y, true);
     }
     assets::Canvas canvas(640, 480);
     assets::PaintImage(page, false, canvas);
     cairo_surface_write_to_png(canvas.surface(), (dir / out).string().c_str());
   };
-  compose({{"dane/tlo.pcx", {0, 0}}, {"dane/blok.pcx", {214, 185}}, {"dane/miotla1.pcx", {176, 368}}},
-          {{"dane/kuchasz.ani", 0, 300, 300},
-           {"dane/kuchas12.ani", 2, 470, 190},
-           {"dane/kuchas19.ani", 1, 250, 220},
-           {"dane/karaluch.ani", 0, 420, 330},
-           {"dane/karaluch.ani", 5, 480, 260},
-           {"dane/karaluch.ani", 3, 300, 250},
-           {"dane/karaluch.ani", 6, 300, 305},
-           {"dane/bula.obr", 0, 5, 5},
-           {"dane/bula.obr", 0, 29, 5},
-           {"dane/bula.obr", 0, 53, 5}},
-          "room_bakery.png");
+  compose(
+      {{"dane/tlo.pcx", {0, 0}}, {"dane/blok.pcx", {214, 185}}, {"dane/miotla1.pcx", {176, 368}}},
+      {{"dane/kuchasz.ani", 0, 300, 300},
+       {"dane/kuchas12.ani", 2, 470, 190},
+       {"dane/kuchas19.ani", 1, 250, 220},
+       {"dane/karaluch.ani", 0, 420, 330},
+       {"dane/karaluch.ani", 5, 480, 260},
+       {"dane/karaluch.ani", 3, 300, 250},
+       {"dane/karaluch.ani", 6, 300, 305},
+       {"dane/bula.obr", 0, 5, 5},
+       {"dane/bula.obr", 0, 29, 5},
+       {"dane/bula.obr", 0, 53, 5}},
+      "room_bakery.png");
   compose({{"dane/tlo1.pcx", {0, 0}}},
           {{"dane/kuchas45.ani", 0, 130, 240},
            {"dane/kuchas52.ani", 2, 250, 260},
@@ -232,14 +235,22 @@ int main(int argc, char** argv) {
     std::string name, first, second;
   };
   const std::vector<Walk> walks = {
-      {"right_empty", "kuchasz1.ani", "kuchasz.ani"},  {"left_empty", "kuchasz3.ani", "kuchasz2.ani"},
-      {"down_empty", "kuchasz4.ani", "kuchasz5.ani"},  {"up_empty", "kuchasz7.ani", "kuchasz6.ani"},
-      {"right_broom", "kuchas12.ani", "kuchas11.ani"}, {"left_broom", "kuchas14.ani", "kuchas13.ani"},
-      {"down_broom", "kuchas16.ani", "kuchas15.ani"},  {"up_broom", "kuchas18.ani", "kuchas17.ani"},
-      {"right_cake", "kuchas43.ani", "kuchas42.ani"},  {"left_cake", "kuchas45.ani", "kuchas44.ani"},
-      {"down_cake", "kuchas47.ani", "kuchas46.ani"},   {"up_cake", "kuchas49.ani", "kuchas48.ani"},
-      {"right_after", "kuchas35.ani", "kuchas34.ani"}, {"left_after", "kuchas37.ani", "kuchas36.ani"},
-      {"down_after", "kuchas39.ani", "kuchas38.ani"},  {"up_after", "kuchas41.ani", "kuchas40.ani"},
+      {"right_empty", "kuchasz1.ani", "kuchasz.ani"},
+      {"left_empty", "kuchasz3.ani", "kuchasz2.ani"},
+      {"down_empty", "kuchasz4.ani", "kuchasz5.ani"},
+      {"up_empty", "kuchasz7.ani", "kuchasz6.ani"},
+      {"right_broom", "kuchas12.ani", "kuchas11.ani"},
+      {"left_broom", "kuchas14.ani", "kuchas13.ani"},
+      {"down_broom", "kuchas16.ani", "kuchas15.ani"},
+      {"up_broom", "kuchas18.ani", "kuchas17.ani"},
+      {"right_cake", "kuchas43.ani", "kuchas42.ani"},
+      {"left_cake", "kuchas45.ani", "kuchas44.ani"},
+      {"down_cake", "kuchas47.ani", "kuchas46.ani"},
+      {"up_cake", "kuchas49.ani", "kuchas48.ani"},
+      {"right_after", "kuchas35.ani", "kuchas34.ani"},
+      {"left_after", "kuchas37.ani", "kuchas36.ani"},
+      {"down_after", "kuchas39.ani", "kuchas38.ani"},
+      {"up_after", "kuchas41.ani", "kuchas40.ani"},
   };
   // Phase 1..10: which file (0 first, 1 second) and frame.
   const int phase_file[10] = {1, 1, 1, 0, 0, 0, 0, 0, 1, 1};
@@ -252,7 +263,9 @@ int main(int argc, char** argv) {
       cells.push_back({file, phase_frame[phase - 1]});
       labels.push_back("phase " + std::to_string(phase) + " " + file + " " +
                        static_cast<char>('A' + phase_frame[phase - 1]));
-      WriteStrip((dir / ("walk_" + w.name + "_" + (phase < 10 ? "0" : "") + std::to_string(phase) + ".png")).string(),
+      WriteStrip((dir / ("walk_" + w.name + "_" + (phase < 10 ? "0" : "") + std::to_string(phase) +
+                         ".png"))
+                     .string(),
                  frames, {cells.back()}, {labels.back()});
     }
     WriteStrip((dir / ("walk_" + w.name + ".png")).string(), frames, cells, labels);
@@ -269,16 +282,22 @@ int main(int argc, char** argv) {
       {"sweep_right", {{"kuchas19.ani", 0}, {"kuchas19.ani", 1}, {"kuchas19.ani", 1}}},
       {"sweep_left", {{"kuchas20.ani", 0}, {"kuchas20.ani", 1, -50}, {"kuchas20.ani", 1, -50}}},
       {"sweep_down", {{"kuchas21.ani", 0, -5}, {"kuchas21.ani", 1}, {"kuchas21.ani", 1}}},
-      {"sweep_up", {{"kuchas22.ani", 0, -5}, {"kuchas22.ani", 1}, {"kuchas22.ani", 1}, {"kuchas22.ani", 1}}},
-      {"cake_right", {{"kuchas52.ani", 1}, {"kuchas52.ani", 1}, {"kuchas52.ani", 0}, {"kuchas52.ani", 2}}},
-      {"cake_left", {{"kuchas53.ani", 1}, {"kuchas53.ani", 1}, {"kuchas53.ani", 0}, {"kuchas53.ani", 2}}},
-      {"cake_up", {{"kuchas54.ani", 1}, {"kuchas54.ani", 1}, {"kuchas54.ani", 0}, {"kuchas54.ani", 2}}},
-      {"cake_down", {{"kuchas55.ani", 1}, {"kuchas55.ani", 1}, {"kuchas55.ani", 0}, {"kuchas55.ani", 2}}},
+      {"sweep_up",
+       {{"kuchas22.ani", 0, -5}, {"kuchas22.ani", 1}, {"kuchas22.ani", 1}, {"kuchas22.ani", 1}}},
+      {"cake_right",
+       {{"kuchas52.ani", 1}, {"kuchas52.ani", 1}, {"kuchas52.ani", 0}, {"kuchas52.ani", 2}}},
+      {"cake_left",
+       {{"kuchas53.ani", 1}, {"kuchas53.ani", 1}, {"kuchas53.ani", 0}, {"kuchas53.ani", 2}}},
+      {"cake_up",
+       {{"kuchas54.ani", 1}, {"kuchas54.ani", 1}, {"kuchas54.ani", 0}, {"kuchas54.ani", 2}}},
+      {"cake_down",
+       {{"kuchas55.ani", 1}, {"kuchas55.ani", 1}, {"kuchas55.ani", 0}, {"kuchas55.ani", 2}}},
   };
   for (const Scene& s : scenes) {
     std::vector<std::string> labels;
     for (size_t i = 0; i < s.cells.size(); ++i) {
-      labels.push_back("step " + std::to_string(i + 1) + " frame " + std::to_string(s.cells[i].frame + 1));
+      labels.push_back("step " + std::to_string(i + 1) + " frame " +
+                       std::to_string(s.cells[i].frame + 1));
     }
     WriteStrip((dir / (s.name + ".png")).string(), frames, s.cells, labels);
   }
@@ -290,7 +309,8 @@ int main(int argc, char** argv) {
       cells.push_back({file, f});
       labels.push_back(file + " frame " + std::to_string(f + 1));
     }
-    WriteStrip((dir / ("startle_" + file.substr(0, file.size() - 4) + ".png")).string(), frames, cells, labels);
+    WriteStrip((dir / ("startle_" + file.substr(0, file.size() - 4) + ".png")).string(), frames,
+               cells, labels);
   }
   WriteObjects((dir / "objects.png").string(), entries);
   WriteRoomScenes(dir, entries);

@@ -32,7 +32,7 @@ inline constexpr int kWalkRightMaxHeight = 300 - 180 + 1;  // 121
 inline constexpr int kSweepRightMaxWidth = 410 - 300 + 1;  // 111
 inline constexpr int kSweepLeftMaxWidth = 559 - 435 + 1;   // 125
 inline constexpr int kSweepDownMaxHeight = 458 - 300 + 1;  // 159
-inline constexpr int kSweepLeftShift = 50;  // the swung-out frame facing left
+inline constexpr int kSweepLeftShift = 50;                 // the swung-out frame facing left
 inline constexpr int kSweepFrontShift = 5;  // the first sweep frame facing down or up
 
 // Cockroach sheet in the medium bank.
@@ -40,13 +40,17 @@ inline constexpr uint32_t kRoachWalkA = 0, kRoachStage4 = 2300, kRoachStage3 = 4
                           kRoachStage2 = 6900, kRoachStage1 = 9200, kRoachWalkB = 11500,
                           kDangler = 13800, kRotateScratch = 20000, kResizeScratch = 26000;
 inline constexpr uint32_t kRoachFrameRoom = 2300;
-inline constexpr uint32_t kDanglerRoom = kRotateScratch - kDangler;  // 6200
+inline constexpr uint32_t kDanglerRoom = kRotateScratch - kDangler;       // 6200
 inline constexpr uint32_t kRotateRoom = kResizeScratch - kRotateScratch;  // 6000
 // The squashed cockroach is scaled to at most 58 x 38, so its picture is about that.
 inline constexpr int kRoachMaxWidth = 56, kRoachMaxHeight = 40;
 // The dangler is drawn at x 300; the strip restored behind it is (300,0)-(360,230).
 inline constexpr int kDanglerMaxWidth = 360 - 300 + 1;  // 61
 inline constexpr int kDanglerThreadColumn = 321 - 300;  // the thread meets it here
+// In the back room it hangs at y -40 for good: its rows from 40 on show at the top.
+inline constexpr int kDanglerShownRows = 40;
+// Where the cockroach pictures lie in the bakery: top-left x 250..500, y 250..370.
+inline constexpr int kRoachLeft = 250, kRoachRight = 500, kRoachTop = 250, kRoachBottom = 370;
 
 // Small bank: the roll (and the cake pictures) at 0, the cheese at 2600.
 inline constexpr uint32_t kRollRoom = 2600, kCheeseOffset = 2600;
