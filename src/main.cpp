@@ -1,6 +1,7 @@
 // piekarnia: the game on our emulated PC, in a window or headless.
 #include <cstdio>
 #include <memory>
+#include <new>
 
 #include "game/settings.h"
 #include "platform/host/headless_host.h"
@@ -10,15 +11,19 @@
 #include "platform/run.h"
 #include "platform/run_dirs.h"
 #include "platform/stop.h"
+#include "platform/stop_signals.h"
 #include "platform/window_icon.h"
 #include "shell/program.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
   platform::Options options;
   try {
     options = platform::ParseOptions(argc, argv);
   } catch (const platform::UsageError& e) {
-    std::fprintf(stderr, "piekarnia: %s\nTry 'piekarnia --help'.\n", e.what());
+    platform::PrintErrorLine(e.what());
+    std::fputs("Try 'piekarnia --help'.\n", stderr);
     return 2;
   }
   if (options.show_help) {
@@ -36,7 +41,7 @@ int main(int argc, char** argv) {
   try {
     dirs = platform::SettleRunDirs(options, game::kDataDirectory, game::kSettingsFile);
   } catch (const platform::FatalError& e) {
-    std::fprintf(stderr, "piekarnia: %s\n", e.what());
+    platform::PrintErrorLine(e.what());
     return 1;
   }
 
@@ -47,10 +52,23 @@ int main(int argc, char** argv) {
     if (!options.headless && dirs.icon) settings.icon = platform::ReadWindowIcon(*dirs.icon);
     host = options.headless ? host::MakeHeadlessHost(settings) : host::LoadWindowHost(settings);
   } catch (const host::HostError& e) {
-    std::fprintf(stderr, "piekarnia: %s\n", e.what());
+    platform::PrintErrorLine(e.what());
     return 1;
   }
 
   return platform::RunMachine(options, *host, game::kDataDirectory,
                               [](platform::Machine& machine) { game::RunProgram(machine); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // First of all: from here on a signal ends the run the orderly way.
+  platform::CatchStopSignals();
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    platform::PrintErrorLine("out of memory");
+    return 1;
+  }
 }

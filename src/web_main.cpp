@@ -4,7 +4,6 @@
 // time; it learns the exit status from Module.page.done.
 #include <emscripten.h>
 
-#include <cstdio>
 #include <memory>
 
 #include "platform/host/host_error.h"
@@ -31,7 +30,7 @@ int Run(int argc, char** argv) {
     }
     if (options.wav) throw platform::UsageError("--wav: not in the web build");
   } catch (const platform::UsageError& e) {
-    std::fprintf(stderr, "piekarnia: %s\n", e.what());
+    platform::PrintErrorLine(e.what());
     return 2;
   }
 
@@ -39,7 +38,7 @@ int Run(int argc, char** argv) {
   try {
     host = host::MakeWebHost(platform::HostSettingsOf(options), options.headless);
   } catch (const host::HostError& e) {
-    std::fprintf(stderr, "piekarnia: %s\n", e.what());
+    platform::PrintErrorLine(e.what());
     return 1;
   }
   return platform::RunMachine(options, *host, game::kDataDirectory,

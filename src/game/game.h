@@ -22,6 +22,7 @@ struct Game {
 
   platform::Machine& machine;
   Settings settings;
+  bool settings_read = false;  // from start-up's ReadSettings on
   SoundDriver driver;
   ClipPlayer clips;
   ImageBanks banks;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dos/files.h"
+#include "platform/excerpt.h"
 #include "platform/machine.h"
 #include "platform/stop.h"
 #include "platform/trace.h"
@@ -21,12 +22,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 // before one, so a second comma is no number.
 bool EndsNumber(char c) { return IsBlank(c) || c == ','; }
 
-std::string Quoted(std::string_view token) {
-  std::string quoted(1, '\'');
-  quoted.append(token);
-  quoted.push_back('\'');
-  return quoted;
-}
+using platform::Quoted;
 
 [[noreturn]] void BadFile(int line, const std::string& what) {
   throw platform::FatalError(std::string(kSettingsFile) + ", line " + std::to_string(line) +
@@ -69,10 +65,12 @@ std::string FormatNumber(float v) {
 }  // namespace
 
 Settings ReadSettings(platform::Machine& m) {
-  auto bytes = m.files().ReadAll(kSettingsFile);
-  if (!bytes)
-    throw platform::FatalError(std::string(kSettingsFile), "cannot open", "file not found");
-  std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  const dos::FileRead read = m.files().Read(kSettingsFile);
+  if (!read.ok())
+    throw platform::FatalError(std::string(kSettingsFile), "cannot open", read.reason);
+  std::string_view text(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size());
+  // A byte-order mark, as some editors write, is not part of the first number.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
 
   std::array<float, 4> values{};
   size_t pos = 0;

@@ -61,8 +61,9 @@ kit::ImageRef Area(const ImageBanks& banks, Bank bank, uint32_t offset, uint32_t
 void LoadImageInto(dos::Files& files, dos::Memory& memory, platform::Trace& trace,
                    const ImageBanks& banks, std::string_view name, Bank bank, uint32_t offset) {
   const std::string file(name);
-  const auto bytes = files.ReadAll(name);
-  if (!bytes) throw platform::FatalError(file, "cannot open", "file not found");
+  const dos::FileRead read = files.Read(name);
+  if (!read.ok()) throw platform::FatalError(file, "cannot open", read.reason);
+  const std::vector<uint8_t>* bytes = &read.bytes;
   if (bytes->size() < kImageFileHeaderBytes || (*bytes)[0] != kImageFileMarker)
     throw platform::FatalError(file, "load image", "not a memory-image file (no FDh marker)");
   const uint32_t length = (*bytes)[5] | (*bytes)[6] << 8;

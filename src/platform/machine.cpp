@@ -14,6 +14,7 @@
 #include "platform/dos/keyboard.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/timer.h"
+#include "platform/excerpt.h"
 #include "platform/host/host.h"
 #include "platform/hw/dma8237.h"
 #include "platform/hw/port_bus.h"
@@ -24,6 +25,7 @@
 #include "platform/screenshot.h"
 #include "platform/script.h"
 #include "platform/stop.h"
+#include "platform/stop_signals.h"
 #include "platform/trace.h"
 
 namespace platform {
@@ -34,6 +36,8 @@ namespace {
 constexpr int kPumpPolls = 64;
 constexpr const char* kDefaultBlaster = "A220 I5 D1 T4";
 constexpr const char* kVersion = "1.0";
+// The longest message printed, in characters.
+constexpr size_t kMessageChars = 1000;
 
 uint32_t TicksOfSeconds(double seconds) {
   return static_cast<uint32_t>(std::llround(seconds / dos::kSecondsPerTick) % dos::kTicksPerDay);
@@ -82,7 +86,12 @@ struct Machine::Impl {
         tick(clock.Ticks()) {
     if (o.trace) trace.Open(*o.trace);
     trace.SetTickSource([this] { return tick; });
-    if (o.script) script = LoadScript(*o.script);
+    if (o.script) {
+      script = LoadScript(*o.script);
+      // Saturated: a tail past the end of the counter means "never".
+      const uint64_t last = script->last_tick();
+      script_end_tick = o.tail_ticks > UINT64_MAX - last ? UINT64_MAX : last + o.tail_ticks;
+    }
     if (o.record) recorder = std::make_unique<Recorder>(*o.record, seed, start_seconds);
     if (recorder) tick_counter = &paced_tick;  // recording keeps a replay's clock
     shots = o.shots;
@@ -107,6 +116,9 @@ struct Machine::Impl {
   // key), which also counts against idling. Most polls of a run are idle ones of the
   // same tick: they read the clock and count, and the rest is kept out of line.
   void Poll(bool changed) {
+    // A stop signal (noted by its handler) ends the run here, between two things
+    // the game does.
+    if (StopSignal() != 0) throw Stop{0, "signal"};
     const uint64_t now = tick_counter != nullptr ? *tick_counter : clock.Ticks();
     if (now == polled_tick && ++polls_since_round < kPumpPolls) [[likely]] {
       if (changed) {
@@ -230,8 +242,7 @@ struct Machine::Impl {
       WriteScreenshot(kit.ShownFrame(), shots[next_shot++].second);
     }
     if (options.max_ticks && now >= *options.max_ticks) throw Stop{3, "max ticks"};
-    if (script && next_event == script->events.size() &&
-        now >= script->last_tick() + options.tail_ticks) {
+    if (script && next_event == script->events.size() && now >= script_end_tick) {
       throw Stop{3, "script exhausted"};
     }
   }
@@ -289,6 +300,7 @@ struct Machine::Impl {
   uint32_t start_ticks;
 
   std::optional<Script> script;
+  uint64_t script_end_tick = 0;
   size_t next_event = 0;
   std::unique_ptr<Recorder> recorder;
   std::vector<host::InputEvent> held;  // recording: input waiting for the next tick
@@ -338,9 +350,13 @@ std::string Machine::GetEnv(std::string_view name) const {
 }
 
 void Machine::Print(std::string_view message) {
-  std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
-  impl_->trace.Emit("message", {{"s", message}});
-  impl_->kit.ConsoleLine(message);  // and on the screen, as a DOS program's output
+  // One line of text whatever the message holds (a NUL, an escape sequence) on the
+  // terminal and in the trace; on the screen as a DOS program's output, where the
+  // console draws a glyph or '?' for each character.
+  const std::string line = Excerpt(message, kMessageChars);
+  std::fprintf(stderr, "%s\n", line.c_str());
+  impl_->trace.Emit("message", {{"s", line}});
+  impl_->kit.ConsoleLine(message);
 }
 
 dos::Files& Machine::files() { return impl_->files; }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/excerpt.h"
+#include "platform/script.h"
 #include "platform/stop.h"
 
 namespace platform {
@@ -13,8 +15,17 @@ uint64_t ParseCount(std::string_view option, std::string_view text) {
   uint64_t v = 0;
   const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
   if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size()) {
-    throw UsageError(std::string(option) + ": expected a whole number, found '" +
-                     std::string(text) + "'");
+    throw UsageError(std::string(option) + ": expected a whole number, found " + Quoted(text));
+  }
+  return v;
+}
+
+// A number of ticks: at most a week of play.
+uint64_t ParseTicks(std::string_view option, std::string_view text) {
+  const uint64_t v = ParseCount(option, text);
+  if (v > kMaxTick) {
+    throw UsageError(std::string(option) + ": expected at most " + std::to_string(kMaxTick) +
+                     " ticks (a week), found " + Quoted(text));
   }
   return v;
 }
@@ -25,8 +36,7 @@ double ParseSeconds(std::string_view option, std::string_view text) {
   if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || !(v >= 0) ||
       !(v < 86400)) {
     throw UsageError(std::string(option) +
-                     ": expected seconds since midnight (0 to 86399), found '" + std::string(text) +
-                     "'");
+                     ": expected seconds since midnight (0 to 86399), found " + Quoted(text));
   }
   return v;
 }
@@ -34,9 +44,9 @@ double ParseSeconds(std::string_view option, std::string_view text) {
 std::pair<uint64_t, std::filesystem::path> ParseShot(std::string_view text) {
   const size_t colon = text.find(':');
   if (colon == std::string_view::npos || colon + 1 == text.size()) {
-    throw UsageError("--shot: expected TICK:FILE.png, found '" + std::string(text) + "'");
+    throw UsageError("--shot: expected TICK:FILE.png, found " + Quoted(text));
   }
-  return {ParseCount("--shot", text.substr(0, colon)),
+  return {ParseTicks("--shot", text.substr(0, colon)),
           std::filesystem::path(std::string(text.substr(colon + 1)))};
 }
 
@@ -79,15 +89,18 @@ constexpr Valued kValued[] = {
     {"--start-time",
      [](Options& o, std::string_view n, std::string_view v) { o.start_time = ParseSeconds(n, v); }},
     {"--max-ticks",
-     [](Options& o, std::string_view n, std::string_view v) { o.max_ticks = ParseCount(n, v); }},
+     [](Options& o, std::string_view n, std::string_view v) { o.max_ticks = ParseTicks(n, v); }},
     {"--tail-ticks",
-     [](Options& o, std::string_view n, std::string_view v) { o.tail_ticks = ParseCount(n, v); }},
+     [](Options& o, std::string_view n, std::string_view v) { o.tail_ticks = ParseTicks(n, v); }},
     {"--shot",
      [](Options& o, std::string_view, std::string_view v) { o.shots.push_back(ParseShot(v)); }},
     {"--polls-per-tick",
      [](Options& o, std::string_view n, std::string_view v) {
        const uint64_t p = ParseCount(n, v);
-       if (p < 1 || p > 1000000000) throw UsageError("--polls-per-tick: expected 1 to 1000000000");
+       if (p < 1 || p > kMaxPollsPerTick) {
+         throw UsageError("--polls-per-tick: expected 1 to " + std::to_string(kMaxPollsPerTick) +
+                          ", found " + Quoted(v));
+       }
        o.polls_per_tick = static_cast<int>(p);
      }},
 };
@@ -113,16 +126,16 @@ Options ParseOptions(int argc, const char* const* argv) {
       inline_value = arg.substr(eq + 1);
     }
     if (const Flag* flag = Find(kFlags, name)) {
-      if (inline_value) throw UsageError(std::string(name) + ": takes no value");
+      if (inline_value) throw UsageError(Excerpt(name) + ": takes no value");
       o.*(flag->field) = true;
     } else if (const Valued* valued = Find(kValued, name)) {
       // The value: after '=' or the next argument.
-      if (!inline_value && i + 1 >= argc) throw UsageError(std::string(name) + ": missing value");
+      if (!inline_value && i + 1 >= argc) throw UsageError(Excerpt(name) + ": missing value");
       valued->set(o, name, inline_value ? *inline_value : std::string_view(argv[++i]));
     } else if (arg.starts_with("-")) {
-      throw UsageError("unknown option '" + std::string(arg) + "'");
+      throw UsageError("unknown option " + Quoted(arg));
     } else {
-      throw UsageError("unexpected argument '" + std::string(arg) + "'");
+      throw UsageError("unexpected argument " + Quoted(arg));
     }
   }
   // A headless run is its own recording: its script, seed and start time.
@@ -150,7 +163,7 @@ std::string HelpText() {
          "  --trace-state          add the world state to every step event\n"
          "  --seed N               seed of the game's random source (default: the clock)\n"
          "  --start-time SECONDS   headless timer start, seconds since midnight (43200)\n"
-         "  --max-ticks N          stop after N ticks (status 3)\n"
+         "  --max-ticks N          stop after N ticks (status 3; ticks: at most a week)\n"
          "  --shot TICK:FILE.png   save the shown screen after TICK (repeatable)\n"
          "  --wav FILE             headless: write the sound to FILE\n"
          "  --record FILE          window: write the input as a script that replays the game\n"
@@ -159,7 +172,8 @@ std::string HelpText() {
          "  --no-sound             no sound card (BLASTER is empty)\n"
          "  --no-mouse             no mouse driver\n"
          "  --no-gamepad           no gamepads\n"
-         "  --polls-per-tick P     polls without change before idling to the next tick (500)\n"
+         "  --polls-per-tick P     polls without change before idling to the next tick\n"
+         "                         (500; at most 100000)\n"
          "  --tail-ticks N         ticks to run after the script's last event (1000)\n"
          "  --fullscreen           full-screen window\n"
          "  --version              print the version and exit\n"

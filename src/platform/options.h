@@ -12,6 +12,10 @@
 
 namespace platform {
 
+// The most polls without change before idling a command line may ask for: 200
+// times the default; far more would take seconds for each tick of the game.
+inline constexpr uint64_t kMaxPollsPerTick = 100000;
+
 struct Options {
   bool headless = false;
   std::optional<std::filesystem::path> script;

@@ -16,7 +16,17 @@ namespace platform {
 class Machine;
 struct Options;
 
+// Also finishes the host's output and the trace: a file of them that could not be
+// written is reported in one line naming it and makes the status 1.
 int RunToEnd(Machine& machine, host::Host& host, const std::function<void()>& program);
+
+// Prints "piekarnia: MESSAGE" on stderr as one line, at most 1000 characters,
+// control characters and bytes that are not UTF-8 escaped.
+void PrintErrorLine(std::string_view message);
+
+// The host's message box for a fatal error; a stop signal while it waits ends the
+// program at once with the status.
+void ShowFatalBox(host::Host& host, std::string_view message, int status);
 
 // Runs the program; a fatal error in a run directory that has no data directory of
 // that name (in any case) gets the hint how to make one, because that, not a

@@ -3,12 +3,14 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
+#include <cstdlib>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
+#include "platform/dos/file_io.h"
 #include "platform/options.h"
+#include "platform/run.h"
 #include "platform/stop.h"
 
 #ifndef PIEKARNIA_DATA_FROM_BIN
@@ -63,7 +65,10 @@ std::optional<fs::path> UserDirValue(std::string_view quoted, const fs::path& ho
 }
 
 std::optional<fs::path> PicturesFromFile(const fs::path& file, const fs::path& home) {
-  std::ifstream in(file);
+  // Read as the game's files are: a FIFO or a device there is never waited for.
+  const dos::FileRead read = dos::ReadFile(file);
+  if (!read.ok()) return std::nullopt;
+  std::istringstream in(std::string(read.bytes.begin(), read.bytes.end()));
   std::string line;
   std::optional<fs::path> found;
   while (std::getline(in, line)) {
@@ -206,9 +211,7 @@ RunDirs SettleRunDirs(Options& options, std::string_view data_name,
   options.dir = dirs.data;
   if (dirs.settings != dirs.data) options.write_dir = dirs.settings;
   const std::string problem = PrepareSettings(dirs, settings_file);
-  if (!problem.empty()) {
-    std::fprintf(stderr, "piekarnia: %s (the settings will not be kept)\n", problem.c_str());
-  }
+  if (!problem.empty()) PrintErrorLine(problem + " (the settings will not be kept)");
   return dirs;
 }
 

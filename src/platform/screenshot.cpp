@@ -2,20 +2,30 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/dos/file_io.h"
+#include "platform/excerpt.h"
 #include "platform/stop.h"
 
 namespace platform {
 namespace {
 
+// How much of the path a message quotes.
+constexpr size_t kPathChars = 200;
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+  out->insert(out->end(), data, data + length);
+}
+
+void NoFlush(png_structp) {}
+
 // libpng reports its errors by longjmp: this function holds nothing with a
-// destructor and changes no local after setjmp.
-bool Encode(std::FILE* file, int width, int height, const uint8_t* rgb) {
+// destructor and changes no local after setjmp. (A failed allocation in AppendBytes
+// would throw through libpng's C frames: it has none of its own to leak.)
+bool Encode(std::vector<uint8_t>& out, int width, int height, const uint8_t* rgb) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (png == nullptr) return false;
   png_infop info = png_create_info_struct(png);
@@ -23,7 +33,7 @@ bool Encode(std::FILE* file, int width, int height, const uint8_t* rgb) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &out, AppendBytes, NoFlush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
@@ -49,15 +59,14 @@ void WriteScreenshot(const host::Frame& frame, const std::filesystem::path& path
     }
   }
 
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) throw FatalError(path.string(), "cannot create", std::strerror(errno));
-  const bool ok = Encode(file, frame.width, frame.height, rgb.data());
-  const bool closed = std::fclose(file) == 0;
-  if (!ok || !closed) {
-    std::remove(path.c_str());
-    throw FatalError(path.string(), "cannot write",
-                     ok ? std::strerror(errno) : "PNG encoding failed");
-  }
+  std::vector<uint8_t> png;
+  const std::string name = Excerpt(path.string(), kPathChars);
+  if (!Encode(png, frame.width, frame.height, rgb.data()))
+    throw FatalError(name, "cannot write", "PNG encoding failed");
+  // Never a half-written picture, and nothing the program did not make is replaced
+  // or removed: a device or a FIFO at the path is written in place.
+  const std::string failure = dos::ReplaceFile(path, png, /*sync=*/false);
+  if (!failure.empty()) throw FatalError(name + ": " + failure);
 }
 
 }  // namespace platform

@@ -1,18 +1,19 @@
 #include "platform/script.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/dos/file_io.h"
 #include "platform/dos/keyboard.h"
+#include "platform/excerpt.h"
 #include "platform/stop.h"
 
 namespace platform {
 namespace {
+
+// How much of the script's path a message quotes.
+constexpr size_t kPathChars = 200;
 
 // The words of one line, read left to right; errors name the line.
 class LineReader {
@@ -28,10 +29,9 @@ class LineReader {
   }
 
   [[noreturn]] void Fail(std::string_view expected, std::string_view found) const {
-    throw UsageError(
-        std::string(name_) + ", line " + std::to_string(number_) + ": expected " +
-        std::string(expected) + ", found " +
-        (found.empty() ? std::string("the end of the line") : "'" + std::string(found) + "'"));
+    throw UsageError(std::string(name_) + ", line " + std::to_string(number_) + ": expected " +
+                     std::string(expected) + ", found " +
+                     (found.empty() ? std::string("the end of the line") : Quoted(found)));
   }
   [[noreturn]] void Fail(const std::string& message) const {
     throw UsageError(std::string(name_) + ", line " + std::to_string(number_) + ": " + message);
@@ -126,6 +126,8 @@ void ReadEvent(LineReader& r, uint64_t tick, std::vector<ScriptEvent>& out) {
 }  // namespace
 
 Script ParseScript(std::string_view text, std::string_view name) {
+  // A byte-order mark, as some editors write, is no part of the first line.
+  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   Script script;
   int number = 0;
   uint64_t last_tick = 0;
@@ -140,6 +142,10 @@ Script ParseScript(std::string_view text, std::string_view name) {
       continue;  // blank or comment only
     LineReader r(line, name, number);
     const uint64_t tick = r.Number<uint64_t>("a tick number");
+    if (tick > kMaxTick) {
+      r.Fail("tick " + std::to_string(tick) + " is past the last tick a script may name, " +
+             std::to_string(kMaxTick) + " (a week)");
+    }
     if (tick < last_tick) {
       r.Fail("tick " + std::to_string(tick) + " comes before tick " + std::to_string(last_tick) +
              " of an earlier line");
@@ -151,11 +157,11 @@ Script ParseScript(std::string_view text, std::string_view name) {
 }
 
 Script LoadScript(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError(path.string() + ": cannot open the script: " + std::strerror(errno));
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseScript(text.str(), path.string());
+  const std::string name = Excerpt(path.string(), kPathChars);
+  const dos::FileRead read = dos::ReadFile(path);
+  if (!read.ok()) throw UsageError(name + ": cannot read the script: " + read.reason);
+  return ParseScript(
+      std::string_view(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()), name);
 }
 
 }  // namespace platform

@@ -15,6 +15,10 @@
 
 namespace platform {
 
+// The last tick a script or the command line may name: a week of play (the timer
+// counts 0x1800B0 ticks a day), far beyond any replay, far below any overflow.
+inline constexpr uint64_t kMaxTick = 7 * 0x1800B0ull;
+
 struct ScriptEvent {
   uint64_t tick = 0;
   host::InputEvent event;

@@ -7,12 +7,14 @@
 namespace platform {
 
 // The program ends: a normal end (status 0), a run limit of the replay interface
-// (status 3) or the window being closed. `why` is the reason written in the trace's
-// "end" event: "menu quit", "closing done", "script exhausted", "max ticks",
-// "window closed".
+// (status 3), the window being closed or a stop signal (SIGINT, SIGTERM, SIGHUP).
+// `why` is the reason written in the trace's "end" event: "menu quit", "closing
+// done", "script exhausted", "max ticks", "window closed", "signal".
 struct Stop {
   int status = 0;
   std::string why;
+  // Ended from outside the game: the window closed or a signal.
+  bool from_outside() const { return why == "window closed" || why == "signal"; }
 };
 
 // A fatal error: one line naming the file, the operation and the reason, e.g.

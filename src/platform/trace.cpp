@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/excerpt.h"
 #include "platform/stop.h"
 
 namespace platform {
@@ -30,8 +31,10 @@ void AppendNumber(std::string& out, double v) {
 }
 
 void AppendString(std::string& out, std::string_view s) {
+  static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
-  for (char c : s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
     const auto u = static_cast<unsigned char>(c);
     switch (c) {
       case '"':
@@ -50,13 +53,21 @@ void AppendString(std::string& out, std::string_view s) {
         out += "\\t";
         break;
       default:
-        if (u < 0x20) {
-          static constexpr char kHex[] = "0123456789abcdef";
+        if (u < 0x20 || u == 0x7F) {
           out += "\\u00";
           out += kHex[u >> 4];
           out += kHex[u & 15];
+        } else if (u < 0x80) {
+          out += c;
+        } else if (const size_t n = Utf8SequenceAt(s, i)) {
+          out.append(s.substr(i, n));  // valid UTF-8 passes through unchanged
+          i += n - 1;
         } else {
-          out += c;  // UTF-8 bytes pass through unchanged
+          // A byte that is not UTF-8: the text \xNN, as in the messages, so that
+          // the line stays valid JSON.
+          out += "\\\\x";
+          out += kHex[u >> 4];
+          out += kHex[u & 15];
         }
     }
   }
@@ -100,20 +111,37 @@ std::string TraceLine(uint64_t tick, std::string_view ev,
   return line;
 }
 
-Trace::~Trace() {
-  if (out_ != nullptr) std::fclose(out_);
-}
+Trace::~Trace() { Close(); }
 
 void Trace::Open(const std::filesystem::path& path) {
-  if (out_ != nullptr) std::fclose(out_);
+  Close();
   out_ = std::fopen(path.c_str(), "wb");
   if (out_ == nullptr) {
-    throw UsageError("cannot create the trace file " + path.string() + ": " + std::strerror(errno));
+    throw UsageError("cannot create the trace file " + Excerpt(path.string(), kPathChars) + ": " +
+                     std::strerror(errno));
   }
+  path_ = path;
+  error_.clear();
 }
 
 void Trace::Flush() {
-  if (out_ != nullptr) std::fflush(out_);
+  if (out_ != nullptr && std::fflush(out_) != 0) Failed();
+}
+
+std::string Trace::Close() {
+  if (out_ != nullptr) {
+    if (std::fclose(out_) != 0) Failed();
+    out_ = nullptr;
+  }
+  return error_;
+}
+
+void Trace::Failed() {
+  if (error_.empty()) {
+    std::string reason = errno != 0 ? std::strerror(errno) : "write failed";
+    if (reason[0] >= 'A' && reason[0] <= 'Z') reason[0] = static_cast<char>(reason[0] + 32);
+    error_ = Excerpt(path_.string(), kPathChars) + ": cannot write: " + reason;
+  }
 }
 
 void Trace::Emit(std::string_view ev, std::initializer_list<TraceField> fields) {
@@ -133,6 +161,11 @@ void Trace::Emit(std::string_view ev,
   Write(TraceLine(ticks_ ? ticks_() : 0, ev, list));
 }
 
-void Trace::Write(const std::string& line) { std::fwrite(line.data(), 1, line.size(), out_); }
+void Trace::Write(const std::string& line) {
+  // After a failure the trace is lost anyway; the run goes on and reports it at its end.
+  if (!error_.empty()) return;
+  errno = 0;
+  if (std::fwrite(line.data(), 1, line.size(), out_) != line.size()) Failed();
+}
 
 }  // namespace platform

@@ -67,13 +67,23 @@ class Trace {
   // The same with fields built at run time (used by the step event's state dump).
   void Emit(std::string_view ev, const std::vector<std::pair<std::string, TraceValue>>& fields);
 
-  // Writes what is buffered to the file (RunToEnd does it at the end of a run).
+  // Writes what is buffered to the file.
   void Flush();
+  // Writes the rest and closes the file (RunToEnd does it at the end of a run).
+  // Returns "" when every line reached the file, else one line naming the file and
+  // the first failure ("trace.jsonl: cannot write: No space left on device").
+  std::string Close();
+
+  // How much of a path a message quotes.
+  static constexpr size_t kPathChars = 200;
 
  private:
   void Write(const std::string& line);
+  void Failed();
 
   std::FILE* out_ = nullptr;
+  std::filesystem::path path_;
+  std::string error_;
   std::function<uint64_t()> ticks_;
 };
 

@@ -3,9 +3,11 @@
 #include "game/game.h"
 #include "game/scene.h"
 #include "game/settings.h"
+#include "game/settings_on_quit.h"
 #include "game/volume.h"
 #include "platform/kit/kit.h"
 #include "platform/machine.h"
+#include "platform/stop.h"
 #include "shell/game_loop.h"
 #include "shell/intro.h"
 #include "shell/menu.h"
@@ -38,6 +40,7 @@ void StartUp(Game& g) {
   DrawCredits(kit);
   CloseClipChannel(m, g.clips);
   g.settings = ReadSettings(m);
+  g.settings_read = true;
   ApplyVolumeLevel(g, g.settings.VolumeLevel);
   SetSpeaker(m, g.driver, 1);
 }
@@ -69,13 +72,17 @@ void AfterIntro(Game& g) {
 
 void RunProgram(platform::Machine& machine) {
   Game g(machine);
-  StartUp(g);
-  TraceScene(g, "intro", "begin");
-  RunIntro(g);
-  TraceScene(g, "intro", "end");
-  AfterIntro(g);
-  RunMenu(g);
-  RunGame(g);
+  SaveSettingsOnQuit(g, [&] {
+    StartUp(g);
+    TraceScene(g, "intro", "begin");
+    RunIntro(g);
+    TraceScene(g, "intro", "end");
+    AfterIntro(g);
+    RunMenu(g);
+    RunGame(g);
+  });
+  // Not reached: the game ends in a Stop or a FatalError.
+  throw platform::Stop{0, "program returned"};
 }
 
 }  // namespace game

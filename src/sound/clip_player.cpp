@@ -25,8 +25,9 @@ void LoadClip(platform::Machine& m, ClipPlayer& p, std::string_view name) {
   p.loaded = std::string(name);
   // A missing clip, or one with no sample after its header, leaves nothing to play
   // (and, unlike opening it for writing, creates no file).
-  const auto part = m.files().ReadPart(name, kWavHeaderBytes, kSoundClipBufferBytes);
-  if (!part || part->file_size <= kWavHeaderBytes) {
+  const dos::FileRead read = m.files().Read(name, kWavHeaderBytes, kSoundClipBufferBytes);
+  const dos::FileRead* part = &read;
+  if (!read.ok() || part->file_size <= kWavHeaderBytes) {
     p.ClipLength = 0;
     return;
   }

@@ -19,6 +19,7 @@
 
 namespace kit_test {
 
+// FNV-1a of a page's visible area, for golden checks.
 inline uint64_t PageHash(const kit::Kit& kit, int page) {
   uint64_t h = 1469598103934665603ull;
   for (int y = 0; y < kit.height(); ++y)

@@ -1,6 +1,8 @@
 #include "platform/dos/files.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,11 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+fs::path WriteTextAt(const fs::path& path) {
+  support::WriteFile(path, "");
+  return path;
+}
 
 TEST(FilesTest, FindsTheExactNameFirstThenIgnoresCase) {
   const support::RunDir run;
@@ -49,20 +56,109 @@ TEST(FilesTest, FindsTheExactNameFirstThenIgnoresCase) {
   }
 }
 
-TEST(FilesTest, ReadPartGivesTheBytesFromAnOffsetAndTheFileSize) {
+TEST(FilesTest, ReadGivesTheBytesFromAnOffsetAndTheFileSize) {
   const support::RunDir run;
   const auto& dir = run.path();
   support::WriteFile(dir / "dane" / "puk.wav", "0123456789");
   dos::Files files(dir);
-  auto part = files.ReadPart("dane/puk.wav", 4, 3);
-  ASSERT_TRUE(part);
-  EXPECT_EQ(part->bytes, Bytes("456"));
-  EXPECT_EQ(part->file_size, 10u);
-  part = files.ReadPart("dane/puk.wav", 8, 100);
-  EXPECT_EQ(part->bytes, Bytes("89"));
-  part = files.ReadPart("dane/puk.wav", 44, 100);
-  ASSERT_TRUE(part);
-  EXPECT_TRUE(part->bytes.empty());
+  auto part = files.Read("dane/puk.wav", 4, 3);
+  ASSERT_TRUE(part.ok());
+  EXPECT_EQ(part.bytes, Bytes("456"));
+  EXPECT_EQ(part.file_size, 10u);
+  part = files.Read("dane/puk.wav", 8, 100);
+  EXPECT_EQ(part.bytes, Bytes("89"));
+  part = files.Read("dane/puk.wav", 44, 100);
+  ASSERT_TRUE(part.ok());
+  EXPECT_TRUE(part.bytes.empty());
+}
+
+// What a read that fails says, one case for each kind of failure.
+TEST(FilesTest, AFailedReadSaysWhy) {
+  const support::RunDir run;
+  const auto& dir = run.path();
+  fs::create_directories(dir / "dane" / "folder.pcx");
+  ASSERT_EQ(::mkfifo((dir / "dane" / "pipe.pcx").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", dir / "dane" / "zero.pcx");
+  fs::create_symlink("loop.pcx", dir / "dane" / "loop.pcx");
+  support::WriteFile(dir / "dane" / "FILE.PCX", "x");
+  dos::Files files(dir);
+  const struct {
+    const char* name;
+    const char* reason;
+  } cases[] = {
+      {"dane/none.pcx", "file not found"},
+      {"none/tlo.pcx", "file not found"},
+      {"dane/file.pcx/x", "file not found"},
+      {"dane/folder.pcx", "is a directory"},
+      {"dane/pipe.pcx", "not a regular file"},  // and no wait for a writer
+      {"dane/zero.pcx", "not a regular file"},
+      {"dane/loop.pcx", "too many levels of symbolic links"},
+  };
+  for (const auto& c : cases) {
+    const dos::FileRead r = files.Read(c.name);
+    EXPECT_FALSE(r.ok()) << c.name;
+    EXPECT_EQ(r.reason, c.reason) << c.name;
+  }
+}
+
+TEST(FilesTest, AFileLargerThanTheLimitIsAFatalErrorBeforeAnythingIsRead) {
+  const support::RunDir run;
+  const auto& dir = run.path();
+  support::WriteFile(dir / "dane" / "tlo.pcx", "");
+  // Sparse: 20 GB that take no room on the disk.
+  fs::resize_file(dir / "dane" / "tlo.pcx", 20ull << 30);
+  fs::resize_file(WriteTextAt(dir / "dane" / "limit.pcx"), dos::kMaxFileBytes);
+  dos::Files files(dir);
+  try {
+    files.ReadAll("dane/TLO.PCX");
+    ADD_FAILURE() << "read it";
+  } catch (const platform::FatalError& e) {
+    EXPECT_STREQ(e.what(), "dane/TLO.PCX: cannot read: larger than 16 MB (21474836480 bytes)");
+  }
+  EXPECT_EQ(files.Read("dane/limit.pcx").bytes.size(), dos::kMaxFileBytes);
+}
+
+TEST(FilesTest, ANameInAnotherCaseIsFoundAlsoAfterTheDirectoryChanged) {
+  const support::RunDir run;
+  const auto& dir = run.path();
+  support::WriteFile(dir / "DANE" / "A.PCX", "a");
+  dos::Files files(dir);
+  EXPECT_EQ(files.ReadAll("dane/a.pcx"), Bytes("a"));
+  EXPECT_FALSE(files.ReadAll("dane/b.pcx"));
+  support::WriteFile(dir / "DANE" / "B.PCX", "b");
+  EXPECT_EQ(files.ReadAll("dane/b.pcx"), Bytes("b"));
+  fs::remove(dir / "DANE" / "A.PCX");
+  support::WriteFile(dir / "DANE" / "a.Pcx", "new");
+  EXPECT_EQ(files.ReadAll("dane/a.pcx"), Bytes("new"));
+}
+
+TEST(FilesTest, WriteAtomicWritesThroughASymbolicLinkAndKeepsIt) {
+  const support::RunDir run;
+  const auto& dir = run.path();
+  support::WriteFile(dir / "elsewhere" / "settings.txt", "old\r\n");
+  fs::create_directories(dir / "run");
+  fs::create_symlink("../elsewhere/settings.txt", dir / "run" / "dane.dan");
+  dos::Files files(dir / "run");
+  EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("new\r\n")), "");
+  EXPECT_TRUE(fs::is_symlink(dir / "run" / "dane.dan"));
+  EXPECT_EQ(support::ReadFile(dir / "elsewhere" / "settings.txt"), "new\r\n");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir / "elsewhere")) ++entries;
+  EXPECT_EQ(entries, 1);  // no temporary file left beside the target
+}
+
+// Something that is not a regular file is never replaced: a FIFO with no reader
+// is an error, and it stays a FIFO.
+TEST(FilesTest, ReplaceFileNeverReplacesWhatIsNotARegularFile) {
+  const support::RunDir run;
+  const auto& dir = run.path();
+  const auto pipe = dir / "pipe.png";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::string reason = dos::ReplaceFile(pipe, Bytes("png"), false);
+  EXPECT_EQ(reason.rfind("cannot open: ", 0), 0u) << reason;
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_EQ(dos::ReplaceFile("/dev/null", Bytes("x"), false), "");
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
 TEST(FilesTest, WriteAtomicCreatesAndReplacesWithoutLeftovers) {
@@ -102,13 +198,29 @@ TEST(FilesTest, AWriteDirectoryOverlaysTheRunDirectory) {
   EXPECT_EQ(support::ReadFile(data / "dane" / "tlo.pcx"), "picture");
 }
 
+// A file of the write directory that cannot be read leaves the data's file to be
+// read; when neither can be, the reason is the one that says more.
+TEST(FilesTest, AnUnreadableWrittenFileFallsBackToTheDataAndKeepsTheBetterReason) {
+  const support::RunDir data_run, home_run;
+  const auto& data = data_run.path();
+  const auto& home = home_run.path();
+  fs::create_directories(home / "dane.dan");
+  support::WriteFile(data / "dane.dan", "template");
+  fs::create_directories(home / "dane" / "folder.pcx");
+  dos::Files files(data, home);
+  EXPECT_EQ(files.ReadAll("dane.dan"), Bytes("template"));
+  EXPECT_EQ(files.Read("dane/folder.pcx").reason, "is a directory");
+  EXPECT_EQ(files.Read("dane/none.pcx").reason, "file not found");
+}
+
 // Runs the check in a child without root's right to write anywhere, when the tests
 // run as root; returns whether it passed.
 bool AsUnprivileged(const std::function<bool()>& check) {
   if (::geteuid() != 0) return check();
   const pid_t pid = ::fork();
   if (pid == 0) {
-    const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
+    const bool ok =
+        ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0 && check();
     ::_exit(ok ? 0 : 1);
   }
   int status = 0;
@@ -116,8 +228,18 @@ bool AsUnprivileged(const std::function<bool()>& check) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+TEST(FilesTest, AnUnreadableFileIsPermissionDenied) {
+  const support::RunDir run("piekarnia-files", support::RunDir::Reach::Everyone);
+  const auto& dir = run.path();
+  support::WriteFile(dir / "dane.dan", "0");
+  fs::permissions(dir / "dane.dan", fs::perms::none);
+  const bool passed = AsUnprivileged(
+      [&] { return dos::Files(dir).Read("dane.dan").reason == "permission denied"; });
+  EXPECT_TRUE(passed);
+}
+
 TEST(FilesTest, WriteAtomicInAReadOnlyDirectoryKeepsTheOldFile) {
-  const support::RunDir run;
+  const support::RunDir run("piekarnia-files", support::RunDir::Reach::Everyone);
   const auto& dir = run.path();
   support::WriteFile(dir / "dane.dan", "old\r\n");
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |

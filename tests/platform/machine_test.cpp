@@ -112,6 +112,21 @@ TEST_F(MachineTest, StopsAtMaxTicksAndOnWindowClose) {
             std::string::npos);
 }
 
+// The script's end is its last tick plus the tail, saturated: a tail to the end of
+// the counter never ends the run (it did at once when the sum wrapped).
+TEST_F(MachineTest, AScriptTailPastTheCounterNeverEndsTheRun) {
+  support::WriteFile(options_.dir / "s.txt", "5 press a\n");
+  options_.script = options_.dir / "s.txt";
+  options_.tail_ticks = UINT64_MAX;
+  options_.max_ticks = 40;
+  options_.trace = options_.dir / "trace.jsonl";
+  EXPECT_EQ(Run([](platform::Machine& m) {
+              for (;;) m.Timer();
+            }),
+            3);
+  EXPECT_NE(support::ReadFile(*options_.trace).find("\"why\":\"max ticks\""), std::string::npos);
+}
+
 TEST_F(MachineTest, BlasterAndTheCard) {
   struct Case {
     const char* env;  // nullptr: unset

@@ -1,6 +1,7 @@
 #include "platform/run_dirs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -165,6 +166,17 @@ TEST_F(RunDirsTest, ScreenshotsGoToThePicturesFolder) {
     EXPECT_EQ(platform::FindRunDirs(std::nullopt, s, Layout(), "dane").screenshots,
               root_ / c.screenshots);
   }
+}
+
+// A FIFO as user-dirs.dirs names nothing and is not waited for (a wait would hang
+// the start).
+TEST_F(RunDirsTest, AUserDirsFileThatIsAFifoIsNotWaitedFor) {
+  fs::create_directories(root_ / "home/.config");
+  ASSERT_EQ(::mkfifo((root_ / "home/.config/user-dirs.dirs").c_str(), 0644), 0);
+  platform::Surroundings s = Around("prefix/bin/piekarnia", "empty");
+  s.xdg_pictures_dir = (root_ / "env").string();
+  EXPECT_EQ(platform::FindRunDirs(std::nullopt, s, Layout(), "dane").screenshots,
+            root_ / "env/piekarnia");
 }
 
 TEST_F(RunDirsTest, FirstRunCopiesTheDefaultSettingsAndNeverOverwrites) {

@@ -48,6 +48,12 @@ TEST(ScriptTest, ParsesEveryEventKind) {
   EXPECT_EQ(ev[9].event.button, 2);
   EXPECT_EQ(script.last_tick(), 23u);
   EXPECT_TRUE(platform::ParseScript("# nothing\n\n", "s").events.empty());
+  // A byte-order mark before the first line is skipped.
+  EXPECT_EQ(platform::ParseScript("\xEF\xBB\xBF"
+                                  "3 press a\n",
+                                  "s")
+                .last_tick(),
+            3u);
 }
 
 TEST(ScriptTest, BadLinesNameTheLineAndWhatWasExpected) {
@@ -75,6 +81,14 @@ TEST(ScriptTest, BadLinesNameTheLineAndWhatWasExpected) {
       {"3 button left pressed\n", "script.txt, line 1: expected down or up, found 'pressed'"},
       {"5 press a\n4 press b\n",
        "script.txt, line 2: tick 4 comes before tick 5 of an earlier line"},
+      {"11011281 press a\n",
+       "script.txt, line 1: tick 11011281 is past the last tick a script may name, 11011280 (a "
+       "week)"},
+      {"18446744073709551615 press a\n",
+       "script.txt, line 1: tick 18446744073709551615 is past the last tick a script may name, "
+       "11011280 (a week)"},
+      {"3 press \x1b]0;pwned\x07\n",
+       "script.txt, line 1: expected a key name, found '\\x1b]0;pwned\\x07'"},
   };
   for (const auto& c : cases) {
     try {

@@ -25,6 +25,10 @@ TEST(TraceTest, ValueForms) {
       {true, "true"},
       {"Masz klucz do magazynku.", "\"Masz klucz do magazynku.\""},
       {"ż\"\\\n\x01", "\"ż\\\"\\\\\\n\\u0001\""},
+      // Bytes that are not UTF-8 (stray, overlong, a surrogate) as the text \xNN:
+      // every line stays valid JSON in UTF-8.
+      {"a\xff\xc3(\xc0\xaf\xed\xa0\x80\x7f",
+       "\"a\\\\xff\\\\xc3(\\\\xc0\\\\xaf\\\\xed\\\\xa0\\\\x80\\u007f\""},
       {std::vector<double>{1, -2.5, 0}, "[1,-2.5,0]"},
       {std::vector<double>{}, "[]"},
   };

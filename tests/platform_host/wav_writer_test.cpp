@@ -1,6 +1,8 @@
 #include "platform/host/wav_writer.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <vector>
 
@@ -28,8 +30,8 @@ TEST(WavWriter, SizesArePatchedAtCloseAndSamplesKeptInOrder) {
   const std::vector<int16_t> second = {-32768, 0};
   wav.Append(first);
   wav.Append(second);
-  wav.Close();
-  wav.Close();  // a second close changes nothing
+  EXPECT_EQ(wav.Close(), "");
+  EXPECT_EQ(wav.Close(), "");  // a second close changes nothing
   const auto read = host_test::ReadWav(path);
   EXPECT_EQ(read.rate_hz, 22050);
   EXPECT_EQ(read.samples, (std::vector<int16_t>{1, -2, 32767, -32768, 0}));
@@ -46,19 +48,23 @@ TEST(WavWriter, UncreatableFileIsAFatalErrorNamingIt) {
   }
 }
 
-TEST(WavWriter, FailedWriteIsReportedOnceAtClose) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  ::testing::internal::CaptureStderr();
-  {
-    WavWriter wav("/dev/full", 44100);
-    const std::vector<int16_t> samples(100000, 7);
-    wav.Append(samples);
-    wav.Append(samples);
-  }
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  const auto first = err.find("/dev/full: cannot write");
-  EXPECT_NE(first, std::string::npos) << err;
-  EXPECT_EQ(err.find("/dev/full: cannot write", first + 1), std::string::npos) << err;
+// Linux's full device: every write fails with ENOSPC (character device 1, 7).
+bool IsFullDevice(const char* path) {
+  struct stat st {};
+  return ::stat(path, &st) == 0 && S_ISCHR(st.st_mode) && major(st.st_rdev) == 1 &&
+         minor(st.st_rdev) == 7;
+}
+
+TEST(WavWriter, FailedWriteIsReportedByCloseNamingTheFile) {
+  if (!IsFullDevice("/dev/full")) GTEST_SKIP() << "/dev/full is not the full device here";
+  WavWriter wav("/dev/full", 44100);
+  const std::vector<int16_t> samples(100000, 7);
+  wav.Append(samples);
+  wav.Append(samples);
+  const std::string error = wav.Close();
+  EXPECT_EQ(error.rfind("/dev/full: cannot write: ", 0), 0u) << error;
+  EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  EXPECT_EQ(wav.Close(), error);
 }
 
 }  // namespace

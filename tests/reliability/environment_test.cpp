@@ -31,6 +31,19 @@ TEST(Environment, NoDisplayIsOneMessageSuggestingHeadless) {
   EXPECT_NE(out.stderr_text.find("--headless"), std::string::npos) << out.stderr_text;
 }
 
+// No display and no driver asked for: SDL would fall back to a driver that shows
+// nothing, and the game would play unseen.
+TEST(Environment, NoDisplayAtAllIsRefusedNotPlayedUnseen) {
+  TempDir dir;
+  WriteTinyDataSet(dir.path());
+  const Outcome out = RunPiekarnia(Child({"--dir", dir.path().string()}).Env({{"SDL_VIDEODRIVER", ""}, {"DISPLAY", ""},
+                                   {"WAYLAND_DISPLAY", ""}}).HangAfter(60));
+  EXPECT_EQ(out.status, 1) << out.stderr_text;
+  EXPECT_NE(out.stderr_text.find("piekarnia: cannot open a window: no display found"),
+            std::string::npos) << out.stderr_text;
+  EXPECT_NE(out.stderr_text.find("--headless"), std::string::npos) << out.stderr_text;
+}
+
 TEST(Environment, NoSoundDeviceGameGoesOnSilentlyAndSaysSoOnce) {
   TempDir dir;
   WriteTinyDataSet(dir.path() / "run");
@@ -54,14 +67,20 @@ TEST(Environment, NoSoundDeviceGameGoesOnSilentlyAndSaysSoOnce) {
 }
 
 TEST(Environment, ReadOnlyRunDirectoryKeepsTheOldSettingsAndPlaysOn) {
-  TempDir dir;
+  // Under the system's temporary directory: another user runs the program in it.
+  const TempDir dir("piekarnia-rel", TempDir::Reach::Everyone);
   const fs::path run = dir.path() / "run";
   WriteTinyDataSet(run);
   WriteFile(run / "dane.dan", "20\r\n3\r\n1\r\n76\r\n");
   WriteFile(dir.path() / "out" / "play.txt", "20 press Enter\n60 press Enter\n");
-  // Root may write anywhere: the program then runs as "nobody".
+  // Root may write anywhere: the program then runs as "nobody", from a copy that
+  // user can reach (the build tree may be in a private folder).
   std::optional<unsigned> uid;
-  if (::geteuid() == 0) uid = 65534;
+  fs::path program = ProgramPath();
+  if (::geteuid() == 0) {
+    uid = 65534;
+    program = ProgramCopyIn(dir.path() / "bin");
+  }
   fs::permissions(dir.path(), fs::perms::all, fs::perm_options::add);
   fs::permissions(dir.path() / "out", fs::perms::all, fs::perm_options::add);
   for (const auto& entry : fs::recursive_directory_iterator(run))
@@ -74,7 +93,7 @@ TEST(Environment, ReadOnlyRunDirectoryKeepsTheOldSettingsAndPlaysOn) {
   const auto trace = dir.path() / "out" / "trace.jsonl";
   const Outcome out = RunPiekarnia(Child({"--headless", "--dir", run.string(), "--script",
                                     (dir.path() / "out" / "play.txt").string(), "--trace",
-                                    trace.string(), "--tail-ticks", "50"}).AsUser(uid));
+                                    trace.string(), "--tail-ticks", "50"}).AsUser(uid).Program(program));
   EXPECT_EQ(out.status, 3) << out.stderr_text;
   EXPECT_EQ(CountOf(out.stderr_text, "dane.dan: the settings could not be saved"), 1)
       << out.stderr_text;

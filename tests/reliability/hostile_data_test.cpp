@@ -3,6 +3,7 @@
 // played) or stops with one fatal message naming the file, status 1. Never a crash,
 // a sanitizer report or a hang.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -25,6 +26,7 @@ struct Case {
   std::function<void(const fs::path& dane)> damage;
   Expect expect;
   int clip_length = 0;  // Played: the length the clip event gives
+  const char* reason = nullptr;  // Fatal: what the message says after the file's name
 };
 
 void Put(const fs::path& dane, const char* file, const std::string& bytes) {
@@ -49,6 +51,30 @@ std::function<void(const fs::path&)> Replaced(const char* file, std::string byte
 }
 std::function<void(const fs::path&)> Removed(const char* file) {
   return [=](const fs::path& dane) { fs::remove(dane / fs::path(file).filename()); };
+}
+
+// Special files in the file's place: a folder, a FIFO (never waited for), a link
+// to a device, a sparse file of 20 GB (refused before memory is taken for it).
+std::function<void(const fs::path&)> Folder(const char* file) {
+  return [=](const fs::path& dane) {
+    fs::remove(dane / fs::path(file).filename());
+    fs::create_directory(dane / fs::path(file).filename());
+  };
+}
+std::function<void(const fs::path&)> Fifo(const char* file) {
+  return [=](const fs::path& dane) {
+    fs::remove(dane / fs::path(file).filename());
+    ::mkfifo((dane / fs::path(file).filename()).c_str(), 0644);
+  };
+}
+std::function<void(const fs::path&)> LinkToZero(const char* file) {
+  return [=](const fs::path& dane) {
+    fs::remove(dane / fs::path(file).filename());
+    fs::create_symlink("/dev/zero", dane / fs::path(file).filename());
+  };
+}
+std::function<void(const fs::path&)> HugeSparse(const char* file) {
+  return [=](const fs::path& dane) { fs::resize_file(dane / fs::path(file).filename(), 20ull << 30); };
 }
 
 std::string MemoryImageOf(uint16_t length, size_t data_bytes) {
@@ -106,6 +132,28 @@ const std::vector<Case>& Cases() {
        [](const fs::path& dane) { Put(dane, kClip, std::string(44 + 100000, '\x90')); },
        Expect::Played, 32767},
       {"ClipMissing", kClip, Removed(kClip), Expect::NotPlayed},
+      {"PcxFolder", kPcx, Folder(kPcx), Expect::NotDrawn},
+      {"PcxFifo", kPcx, Fifo(kPcx), Expect::NotDrawn},
+      {"PcxLinkToDevZero", kPcx, LinkToZero(kPcx), Expect::NotDrawn},
+      {"PcxHugeSparse", kPcx, HugeSparse(kPcx), Expect::Fatal, 0,
+       "cannot read: larger than 16 MB (21474836480 bytes)"},
+      {"ImageFolder", kImage, Folder(kImage), Expect::Fatal, 0, "cannot open: is a directory"},
+      {"ImageFifo", kImage, Fifo(kImage), Expect::Fatal, 0, "cannot open: not a regular file"},
+      {"ImageHugeSparse", kImage, HugeSparse(kImage), Expect::Fatal, 0,
+       "cannot read: larger than 16 MB"},
+      {"ClipFifo", kClip, Fifo(kClip), Expect::NotPlayed},
+      {"ClipHugeSparse", kClip, HugeSparse(kClip), Expect::Fatal, 0, "cannot read: larger than"},
+      {"SettingsFolder", "dane.dan",
+       [](const fs::path& dane) {
+         fs::remove(dane.parent_path() / "dane.dan");
+         fs::create_directory(dane.parent_path() / "dane.dan");
+       },
+       Expect::Fatal, 0, "cannot open: is a directory"},
+      {"SettingsWithByteOrderMark", "dane.dan",
+       [](const fs::path& dane) {
+         WriteFile(dane.parent_path() / "dane.dan", "\xEF\xBB\xBF" "0\r\n0\r\n0\r\n10\r\n");
+       },
+       Expect::PlaysOn},
       {"SettingsMissing", "dane.dan",
        [](const fs::path& dane) { fs::remove(dane.parent_path() / "dane.dan"); }, Expect::Fatal},
       {"SettingsShort", "dane.dan",
@@ -148,6 +196,9 @@ TEST_P(HostileData, PlaysOnOrStopsWithOneMessageNamingTheFile) {
     const std::string prefix = std::string("piekarnia: ") + c.file;
     EXPECT_EQ(out.stderr_text.find(prefix), out.stderr_text.rfind(prefix)) << out.stderr_text;
     EXPECT_NE(out.stderr_text.find(prefix), std::string::npos) << out.stderr_text;
+    if (c.reason != nullptr) {
+      EXPECT_EQ(out.stderr_text.find(prefix + ": " + c.reason), 0u) << out.stderr_text;
+    }
     return;
   }
   EXPECT_TRUE(out.status == 0 || out.status == 3) << out.stderr_text;

@@ -64,9 +64,12 @@ std::string MonkeyScript(uint64_t seed, uint64_t max_steps, const std::string& p
   // Each game has its own habits: how often it holds an arrow, presses Enter, Space
   // or another key, moves the mouse or clicks, and how fast it plays. Some games
   // then mostly throw, some mostly walk, so that they get to different places.
-  enum Action { kHold, kEnter, kSpace, kOtherKey, kMouse, kButton, kActions };
+  // The rough ones come less often: holds of up to a minute, mashing (many keys
+  // in a tick, several held at once) and mouse moves to the ends of the counter.
+  enum Action { kHold, kEnter, kSpace, kOtherKey, kMouse, kButton, kLongHold, kMash, kWildMouse, kActions };
   std::vector<double> weights(kActions);
-  for (double& w : weights) w = static_cast<double>(pick(100) + 1);
+  for (int a = 0; a < kActions; ++a)
+    weights[a] = static_cast<double>(pick(a >= kLongHold ? 15 : 100) + 1);
   std::discrete_distribution<int> action(weights.begin(), weights.end());
   const uint64_t gap = 2 + pick(14);
   const uint64_t pause_percent = pick(60);
@@ -100,6 +103,31 @@ std::string MonkeyScript(uint64_t seed, uint64_t max_steps, const std::string& p
           s << tick << " mouse " << static_cast<int>(pick(41)) - 20 << " "
             << static_cast<int>(pick(41)) - 20 << "\n";
           break;
+        case kLongHold: {
+          const char* key = pick(3) ? arrows[arrow(random)] : pick(2) ? "Enter" : "Space";
+          s << tick << " down " << key << "\n" << tick + 60 + pick(1000) << " up " << key << "\n";
+          break;
+        }
+        case kMash: {
+          const char* keys[] = {"Left", "Right", "Up", "Down", "Enter", "Space", "a", "Tab"};
+          const uint64_t presses = 5 + pick(40);
+          for (uint64_t i = 0; i < presses; ++i) {
+            const char* key = keys[pick(std::size(keys))];
+            const uint64_t at = tick + pick(3);
+            if (pick(4) == 0)
+              s << at << " down " << key << "\n" << at + pick(20) << " up " << key << "\n";
+            else
+              s << at << " press " << key << "\n";
+          }
+          break;
+        }
+        case kWildMouse: {
+          const long long extremes[] = {2147483647LL, -2147483647LL - 1, 32767, -32768, 1000000};
+          for (uint64_t i = 0, n = 1 + pick(6); i < n; ++i)
+            s << tick + pick(2) << " mouse " << extremes[pick(5)] << " " << extremes[pick(5)]
+              << "\n";
+          break;
+        }
         default: {
           const char* button = pick(2) ? "left" : "right";
           s << tick << " button " << button << " down\n"

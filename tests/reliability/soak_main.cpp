@@ -1,9 +1,11 @@
 // piekarnia-soak: plays monkey games on a data directory and reports the invariants
-// they broke. Usage: piekarnia-soak GAMES [--steps N] [--seed FIRST] [--data DIR]
-//        [--keep] (keep every game's script and trace in /tmp/piekarnia-soak-SEED/)
+// they broke. Usage: piekarnia-soak GAMES|TIME [--steps N] [--seed FIRST]
+//        [--data DIR] [--keep] (keep every game's script and trace in
+//        /tmp/piekarnia-soak-SEED/); TIME is "90s", "30m" or "2h".
 // Exit status 0 when no game found a fault, 1 otherwise.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -12,14 +14,17 @@
 #include <thread>
 #include <vector>
 
+#include "run_length.h"
 #include "soak.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: piekarnia-soak GAMES [--steps N] [--seed FIRST] [--data DIR]\n");
+  const auto length = argc >= 2 ? reliability::ParseRunLength(argv[1]) : std::nullopt;
+  if (!length) {
+    std::fprintf(stderr,
+                 "usage: piekarnia-soak GAMES|TIME [--steps N] [--seed FIRST] [--data DIR]\n");
     return 2;
   }
-  const uint64_t games = std::strtoull(argv[1], nullptr, 10);
+  const auto start = std::chrono::steady_clock::now();
   uint64_t steps = 20000, first_seed = 1;
   std::string data = "build/game";
   bool keep = false;
@@ -42,7 +47,7 @@ int main(int argc, char** argv) {
   const unsigned n = std::max(1u, std::thread::hardware_concurrency());
   for (unsigned w = 0; w < n; ++w) {
     workers.emplace_back([&] {
-      for (uint64_t g = next++; g < games; g = next++) {
+      for (uint64_t g = next++; length->MayStart(g, start); g = next++) {
         auto report = reliability::PlayMonkeyGame(data, first_seed + g, steps, keep);
         std::lock_guard<std::mutex> hold(lock);
         std::printf("seed %llu: %llu steps, %s%s\n", static_cast<unsigned long long>(report.seed),

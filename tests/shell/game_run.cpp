@@ -29,6 +29,32 @@ platform::Options Parse(const std::vector<std::string>& args) {
   return platform::ParseOptions(static_cast<int>(argv.size()), argv.data());
 }
 
+// The headless host whose window is closed at a given tick, as the window host
+// reports it: a Quit input event.
+class ClosingHost final : public host::Host, public host::InputSource {
+ public:
+  ClosingHost(std::unique_ptr<host::Host> inner, uint64_t close_at)
+      : inner_(std::move(inner)), close_at_(close_at) {}
+  host::HostClock& clock() override { return inner_->clock(); }
+  host::InputSource& input() override { return *this; }
+  host::FrameOut& frames() override { return inner_->frames(); }
+  host::AudioOut& audio() override { return inner_->audio(); }
+  host::MessageBox& messages() override { return inner_->messages(); }
+  std::string FinishOutput() override { return inner_->FinishOutput(); }
+  void PollEvents(std::vector<host::InputEvent>& out) override {
+    inner_->input().PollEvents(out);
+    if (inner_->clock().Ticks() >= close_at_) {
+      host::InputEvent quit;
+      quit.kind = host::InputEvent::Kind::Quit;
+      out.push_back(quit);
+    }
+  }
+
+ private:
+  std::unique_ptr<host::Host> inner_;
+  uint64_t close_at_;
+};
+
 }  // namespace
 
 RunDir::RunDir(std::string_view dane_dan) : support::RunDir("piekarnia-game") {
@@ -41,7 +67,7 @@ RunDir::RunDir(std::string_view dane_dan) : support::RunDir("piekarnia-game") {
 }
 
 RunResult RunProgram(const RunDir& dir, std::string_view script,
-                     std::vector<std::string> extra_args) {
+                     std::vector<std::string> extra_args, uint64_t close_window_at) {
   const auto trace = dir.path() / "trace.jsonl";
   const auto script_path = dir.path() / "script.txt";
   dir.Write("script.txt", script);
@@ -54,7 +80,8 @@ RunResult RunProgram(const RunDir& dir, std::string_view script,
   const platform::Options options = Parse(args);
   RunResult result;
   {
-    auto host = host::MakeHeadlessHost(platform::HostSettingsOf(options));
+    std::unique_ptr<host::Host> host = host::MakeHeadlessHost(platform::HostSettingsOf(options));
+    if (close_window_at > 0) host = std::make_unique<ClosingHost>(std::move(host), close_window_at);
     platform::Machine machine(options, *host);
     result.status =
         platform::RunToEnd(machine, *host, [&] { game::RunProgram(machine); });

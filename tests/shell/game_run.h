@@ -46,8 +46,9 @@ struct RunResult {
 };
 
 // Runs the whole program on the script (one event per line, "TICK press Enter").
+// With close_window_at > 0 the host reports the window closed at that tick.
 RunResult RunProgram(const RunDir& dir, std::string_view script,
-                     std::vector<std::string> extra_args = {});
+                     std::vector<std::string> extra_args = {}, uint64_t close_window_at = 0);
 
 // A machine over the run directory with a game context, for calling the game's
 // functions directly; the trace is readable after Finish().

@@ -35,7 +35,9 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadsGoodFiles,
                          testing::Values(GoodFile{"0\r\n-2\r\n0\r\n-34\r\n", {0, -2, 0, -34}},
                                          GoodFile{"0,-2,0,-34", {0, -2, 0, -34}},
                                          GoodFile{"  20 \n\n 9\n1\n120", {20, 9, 1, 120}},
-                                         GoodFile{"0, 1.5\t0 +7\r\n99\r\n", {0, 1.5f, 0, 7}}));
+                                         GoodFile{"0, 1.5\t0 +7\r\n99\r\n", {0, 1.5f, 0, 7}},
+                                         // A byte-order mark first (EF BB BF in UTF-8).
+                                         GoodFile{"\uFEFF20\r\n1\r\n0\r\n32\r\n", {20, 1, 0, 32}}));
 
 struct BadFile {
   const char* text;
@@ -67,13 +69,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"0\r\n0\r\n5x\r\n0\r\n", "dane.dan, line 3: expected a number, found '5x'"},
         BadFile{"nan 0 0 0", "dane.dan, line 1: expected a number, found 'nan'"},
         BadFile{"0 0 0 1e99",
-                "dane.dan, line 1: expected a number, found '1e99', which is out of range"}));
+                "dane.dan, line 1: expected a number, found '1e99', which is out of range"},
+        BadFile{"0\r\n\x1b[2J\xff\r\n",
+                "dane.dan, line 2: expected a number, found '\\x1b[2J\\xff'"}));
 
 TEST(ReadSettings, MissingFileIsFatal) {
   RunDir dir;
   std::filesystem::remove(dir.path() / "dane.dan");
   Bench bench(dir);
   EXPECT_THROW(game::ReadSettings(bench.machine()), platform::FatalError);
+}
+
+TEST(ReadSettings, AFolderInItsPlaceIsFatalAndSaysSo) {
+  RunDir dir;
+  std::filesystem::remove(dir.path() / "dane.dan");
+  std::filesystem::create_directory(dir.path() / "dane.dan");
+  Bench bench(dir);
+  try {
+    game::ReadSettings(bench.machine());
+    FAIL() << "read a folder";
+  } catch (const platform::FatalError& e) {
+    EXPECT_STREQ(e.what(), "dane.dan: cannot open: is a directory");
+  }
 }
 
 TEST(WriteSettings, WholeValuesPlainAndOthersReadBackTheSame) {
@@ -122,6 +139,21 @@ TEST(WriteSettings, AFailedWriteKeepsTheOldFileAndTheGameGoesOn) {
   const auto writes = Only(trace, "settings");
   ASSERT_EQ(writes.size(), 1u);
   EXPECT_EQ(writes[0].Num("ok"), 0);
+}
+
+// Closing the window in the settings screen keeps what the player changed there,
+// though the main menu, which saves the settings, is not shown again.
+TEST(WriteSettings, WindowClosedInTheSettingsScreenSavesTheChange) {
+  RunDir dir("20\r\n0\r\n0\r\n10\r\n");
+  const RunResult run = RunProgram(
+      dir, "20 press Enter\n60 press Space\n100 press Down\n102 press Enter\n104 press Enter\n",
+      {"--tail-ticks", "1000"}, 150);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.why, "window closed");
+  EXPECT_EQ(dir.Read("dane.dan"), "0\r\n0\r\n0\r\n10\r\n");
+  const auto writes = Only(run.trace, "settings");
+  ASSERT_FALSE(writes.empty());
+  EXPECT_EQ(writes.back().Arr("values"), (std::vector<double>{0, 0, 0, 10}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -10,10 +11,20 @@ namespace support {
 
 namespace fs = std::filesystem;
 
-RunDir::RunDir(std::string_view prefix) {
-  std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+fs::path TestTempRoot() {
+  const char* test_tmp = std::getenv("TEST_TMPDIR");
+  if (test_tmp != nullptr && *test_tmp != '\0') return test_tmp;
+  return fs::temp_directory_path();
+}
+
+RunDir::RunDir(std::string_view prefix, Reach reach) {
+  const fs::path root = reach == Reach::Owner ? TestTempRoot() : fs::temp_directory_path();
+  std::string pattern = (root / (std::string(prefix) + "-XXXXXX")).string();
   if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed: " + pattern);
   dir_ = pattern;
+  if (reach == Reach::Everyone) {
+    fs::permissions(dir_, fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+  }
 }
 
 RunDir::~RunDir() {

@@ -7,11 +7,21 @@
 
 namespace support {
 
+// Where the tests' temporary files go: TEST_TMPDIR, which the build sets to its own
+// test-tmp folder for every test (as gtest's TempDir() reads it), else the system's
+// temporary directory.
+std::filesystem::path TestTempRoot();
+
 class RunDir {
  public:
-  // Made under the system's temporary directory as PREFIX-XXXXXX, private to the
-  // user (mkdtemp), so that tests running at once never share one.
-  explicit RunDir(std::string_view prefix = "piekarnia-test");
+  // Owner: private to the user. Everyone: under the system's temporary directory
+  // and enterable by every user, for a test that runs something as another user
+  // (the build tree may sit in a private folder that user cannot enter).
+  enum class Reach { Owner, Everyone };
+
+  // Made as PREFIX-XXXXXX (mkdtemp), so that tests running at once never share one:
+  // under TestTempRoot(), or the system's temporary directory for Reach::Everyone.
+  explicit RunDir(std::string_view prefix = "piekarnia-test", Reach reach = Reach::Owner);
   ~RunDir();
   RunDir(const RunDir&) = delete;
   RunDir& operator=(const RunDir&) = delete;

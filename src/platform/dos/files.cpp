@@ -1,14 +1,12 @@
 #include "platform/dos/files.h"
 
-#include <fcntl.h>
+#include <dirent.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <system_error>
+
+#include "platform/stop.h"
 
 namespace dos {
 namespace fs = std::filesystem;
@@ -39,57 +37,17 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
-// The entries of dir named `part`: the exact name first, then those that match
-// ignoring case, in name order, so that the choice never depends on directory order.
-std::vector<fs::path> Candidates(const fs::path& dir, const std::string& part) {
-  std::vector<fs::path> found;
-  std::error_code ec;
-  const fs::path exact = dir / part;
-  if (fs::exists(exact, ec)) found.push_back(exact);
-  std::vector<fs::path> others;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string entry = it->path().filename().string();
-    if (entry != part && SameIgnoringCase(entry, part)) others.push_back(it->path());
-  }
-  std::sort(others.begin(), others.end());
-  found.insert(found.end(), others.begin(), others.end());
-  return found;
+fs::path Join(const fs::path& dir, const std::vector<std::string>& parts) {
+  fs::path path = dir;
+  for (const auto& part : parts) path /= part;
+  return path;
 }
 
-// The first path that resolves parts[i..] under dir: directories on the way, and a
-// regular file (or, with want_dir, a directory) at the end.
-std::optional<fs::path> Resolve(const fs::path& dir, const std::vector<std::string>& parts,
-                                size_t i, bool want_dir) {
-  if (i == parts.size()) return dir;
-  std::error_code ec;
-  for (const auto& candidate : Candidates(dir, parts[i])) {
-    const bool last = i + 1 == parts.size();
-    if (last && !want_dir) {
-      if (fs::is_regular_file(candidate, ec)) return candidate;
-    } else if (fs::is_directory(candidate, ec)) {
-      if (auto found = Resolve(candidate, parts, i + 1, want_dir)) return found;
-    }
-  }
-  return std::nullopt;
-}
-
-// The directory that holds (or would hold) the file, resolved like Find.
-std::optional<fs::path> ParentDir(const fs::path& run_dir, std::vector<std::string> parts) {
-  parts.pop_back();
-  return Resolve(run_dir, parts, 0, true);
-}
-
-std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
-
-// The file of that name below dir. Always below it: a leading slash does not make
-// the name absolute.
-std::optional<fs::path> FindIn(const fs::path& dir, const std::vector<std::string>& parts) {
-  if (parts.empty()) return std::nullopt;
-  fs::path exact = dir;
-  for (const auto& part : parts) exact /= part;
-  std::error_code ec;
-  if (fs::is_regular_file(exact, ec)) return exact;
-  return Resolve(dir, parts, 0, false);
+// Of two failed reads, the one that says more: a file that is there but cannot be
+// read beats one that is not there.
+void KeepTheBetterReason(FileRead& best, FileRead&& other) {
+  if (best.error == FileRead::Error::NotFound && other.error != FileRead::Error::NotFound)
+    best = std::move(other);
 }
 
 }  // namespace
@@ -97,77 +55,134 @@ std::optional<fs::path> FindIn(const fs::path& dir, const std::vector<std::strin
 Files::Files(fs::path run_dir, std::optional<fs::path> write_dir)
     : run_dir_(std::move(run_dir)), write_dir_(write_dir ? std::move(*write_dir) : run_dir_) {}
 
-std::optional<fs::path> Files::Find(std::string_view name) const {
-  const auto parts = Components(name);
-  if (write_dir_ != run_dir_) {
-    if (auto written = FindIn(write_dir_, parts)) return written;
+const Files::Listing* Files::ListingOf(const fs::path& dir) const {
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
+  const int64_t changed_ns =
+      static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  Listing& listing = listings_[dir.string()];
+  if (listing.changed_ns == changed_ns && listing.inode == st.st_ino) return &listing;
+  listing = {};
+  DIR* d = ::opendir(dir.c_str());
+  if (d == nullptr) return nullptr;
+  while (const dirent* entry = ::readdir(d)) listing.names.emplace_back(entry->d_name);
+  ::closedir(d);
+  std::sort(listing.names.begin(), listing.names.end());
+  listing.changed_ns = changed_ns;
+  listing.inode = st.st_ino;
+  return &listing;
+}
+
+std::vector<fs::path> Files::OtherCases(const fs::path& dir, const std::string& part) const {
+  std::vector<fs::path> found;
+  if (const Listing* listing = ListingOf(dir)) {
+    for (const auto& name : listing->names) {
+      if (name != part && SameIgnoringCase(name, part)) found.push_back(dir / name);
+    }
   }
-  return FindIn(run_dir_, parts);
+  return found;
+}
+
+// Reads parts[i..] under dir, the exact name having been tried already: each
+// directory on the way in its exact case and then in the others, and at the end the
+// file in the other cases (and in its exact case below a directory whose case
+// differed).
+FileRead Files::Resolve(const fs::path& dir, const std::vector<std::string>& parts, size_t i,
+                        uint64_t offset, size_t max_bytes, bool exact_so_far) const {
+  FileRead best;
+  best.error = FileRead::Error::NotFound;
+  best.reason = "file not found";
+  if (i + 1 == parts.size()) {
+    std::vector<fs::path> candidates = OtherCases(dir, parts[i]);
+    if (!exact_so_far) candidates.insert(candidates.begin(), dir / parts[i]);
+    for (const auto& candidate : candidates) {
+      FileRead r = ReadFile(candidate, offset, max_bytes);
+      if (r.ok() || r.error == FileRead::Error::TooLarge) return r;
+      KeepTheBetterReason(best, std::move(r));
+    }
+    return best;
+  }
+  std::vector<fs::path> dirs = OtherCases(dir, parts[i]);
+  dirs.insert(dirs.begin(), dir / parts[i]);
+  for (size_t k = 0; k < dirs.size(); ++k) {
+    FileRead r = Resolve(dirs[k], parts, i + 1, offset, max_bytes, exact_so_far && k == 0);
+    if (r.ok() || r.error == FileRead::Error::TooLarge) return r;
+    KeepTheBetterReason(best, std::move(r));
+  }
+  return best;
+}
+
+FileRead Files::ReadIn(const fs::path& dir, const std::vector<std::string>& parts, uint64_t offset,
+                       size_t max_bytes) const {
+  FileRead r = ReadFile(Join(dir, parts), offset, max_bytes);
+  if (!r.ok() && r.error != FileRead::Error::TooLarge) {
+    FileRead other = Resolve(dir, parts, 0, offset, max_bytes, true);
+    if (other.ok() || other.error == FileRead::Error::TooLarge)
+      r = std::move(other);
+    else
+      KeepTheBetterReason(r, std::move(other));
+  }
+  return r;
+}
+
+FileRead Files::Read(std::string_view name, uint64_t offset, size_t max_bytes) const {
+  // Always below the directories: a leading slash does not make the name absolute.
+  const auto parts = Components(name);
+  FileRead r;
+  if (parts.empty()) {
+    r.error = FileRead::Error::NotFound;
+    r.reason = "file not found";
+    return r;
+  }
+  // What the run wrote overlays the data: the write directory first.
+  r = ReadIn(write_dir_, parts, offset, max_bytes);
+  if (write_dir_ != run_dir_ && !r.ok() && r.error != FileRead::Error::TooLarge) {
+    FileRead data = ReadIn(run_dir_, parts, offset, max_bytes);
+    if (data.ok() || data.error == FileRead::Error::TooLarge)
+      r = std::move(data);
+    else
+      KeepTheBetterReason(r, std::move(data));
+  }
+  if (r.error == FileRead::Error::TooLarge)
+    throw platform::FatalError(std::string(name), "cannot read", r.reason);
+  return r;
 }
 
 std::optional<std::vector<uint8_t>> Files::ReadAll(std::string_view name) const {
-  auto part = ReadPart(name, 0, SIZE_MAX);
-  if (!part) return std::nullopt;
-  return std::move(part->bytes);
+  FileRead r = Read(name);
+  if (!r.ok()) return std::nullopt;
+  return std::move(r.bytes);
 }
 
-std::optional<Files::Part> Files::ReadPart(std::string_view name, uint64_t offset,
-                                           size_t max_bytes) const {
-  const auto path = Find(name);
-  if (!path) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  in.seekg(0, std::ios::end);
-  const auto end = in.tellg();
-  if (end < 0) return std::nullopt;
-  Part part;
-  part.file_size = static_cast<uint64_t>(end);
-  if (offset < part.file_size) {
-    const size_t n = static_cast<size_t>(std::min<uint64_t>(max_bytes, part.file_size - offset));
-    part.bytes.resize(n);
-    in.seekg(static_cast<std::streamoff>(offset));
-    in.read(reinterpret_cast<char*>(part.bytes.data()), static_cast<std::streamsize>(n));
-    if (static_cast<size_t>(in.gcount()) != n) return std::nullopt;
+// The directory parts[i..] name under dir, the exact case first.
+std::optional<fs::path> Files::ResolveDir(const fs::path& dir,
+                                          const std::vector<std::string>& parts, size_t i) const {
+  if (i == parts.size()) return dir;
+  std::vector<fs::path> dirs = OtherCases(dir, parts[i]);
+  dirs.insert(dirs.begin(), dir / parts[i]);
+  for (const auto& candidate : dirs) {
+    std::error_code ec;
+    if (!fs::is_directory(candidate, ec)) continue;
+    if (auto found = ResolveDir(candidate, parts, i + 1)) return found;
   }
-  return part;
+  return std::nullopt;
 }
 
 std::string Files::WriteAtomic(std::string_view name, std::span<const uint8_t> bytes) const {
-  const auto parts = Components(name);
+  auto parts = Components(name);
   if (parts.empty()) return "no file name";
-  fs::path target;
-  if (auto existing = FindIn(write_dir_, parts)) {
-    target = *existing;
-  } else if (auto dir = ParentDir(write_dir_, parts)) {
-    target = *dir / parts.back();
-  } else {
-    return "directory not found";
+  const std::string leaf = parts.back();
+  parts.pop_back();
+  const auto dir = ResolveDir(write_dir_, parts, 0);
+  if (!dir) return "directory not found";
+  // The file as it is there, in any case (or a link of that name), else a new one.
+  fs::path target = *dir / leaf;
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(target, ec))) {
+    const auto others = OtherCases(*dir, leaf);
+    if (!others.empty()) target = others.front();
   }
-  std::string leaf(1, '.');
-  leaf.append(target.filename().string()).append(".XXXXXX");
-  std::string temp = (target.parent_path() / leaf).string();
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return Errno("cannot create a temporary file");
-  std::string failure;
-  size_t done = 0;
-  while (failure.empty() && done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0)
-      failure = Errno("cannot write");
-    else
-      done += static_cast<size_t>(n);
-  }
-  // The new file keeps the old one's permissions (mkstemp makes it private).
-  struct stat old {};
-  const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  if (failure.empty() && ::fchmod(fd, mode) != 0) failure = Errno("cannot set permissions");
-  if (failure.empty() && ::fsync(fd) != 0) failure = Errno("cannot flush");
-  if (::close(fd) != 0 && failure.empty()) failure = Errno("cannot close");
-  if (failure.empty() && std::rename(temp.c_str(), target.c_str()) != 0)
-    failure = Errno("cannot rename");
-  if (!failure.empty()) ::unlink(temp.c_str());
-  return failure;
+  return ReplaceFile(target, bytes, /*sync=*/true);
 }
 
 }  // namespace dos

@@ -11,11 +11,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/dos/file_io.h"
 
 namespace dos {
 
@@ -28,30 +31,47 @@ class Files {
   const std::filesystem::path& run_dir() const { return run_dir_; }
   const std::filesystem::path& write_dir() const { return write_dir_; }
 
-  // The path of an existing regular file of that name: the exact name first, then
-  // each component matched case-insensitively; in the write directory, then in the
-  // run directory. nullopt when none exists.
-  std::optional<std::filesystem::path> Find(std::string_view name) const;
+  // Up to max_bytes of the file from byte offset on, with the file's size; or why it
+  // cannot be read ("file not found", "permission denied", "is a directory", "not a
+  // regular file"). The exact name is tried first, then each component matched
+  // ignoring case; in the write directory, then in the run directory. A file larger
+  // than kMaxFileBytes is a FatalError naming it.
+  FileRead Read(std::string_view name, uint64_t offset = 0, size_t max_bytes = SIZE_MAX) const;
 
-  // The whole file; nullopt when it is missing or cannot be read.
+  // The whole file; nullopt when it cannot be read (see Read).
   std::optional<std::vector<uint8_t>> ReadAll(std::string_view name) const;
 
-  // Up to max_bytes from byte offset on, with the file's total size.
-  struct Part {
-    std::vector<uint8_t> bytes;
-    uint64_t file_size = 0;
-  };
-  std::optional<Part> ReadPart(std::string_view name, uint64_t offset, size_t max_bytes) const;
-
-  // Replaces (or creates) the file without ever leaving a partial one: writes a
-  // temporary file in the same directory, flushes it and renames it over the old
-  // one, in the write directory. Returns an empty string on success, otherwise a
-  // one-line reason; on failure the old file is intact.
+  // Replaces (or creates) the file in the write directory without ever leaving a
+  // partial one, through a symbolic link to its target (see ReplaceFile), flushed to
+  // disk. Returns an empty string on success, otherwise a one-line reason; on failure
+  // the old file is intact.
   std::string WriteAtomic(std::string_view name, std::span<const uint8_t> bytes) const;
 
  private:
+  // The names in a directory, listed once and listed again only when the directory
+  // changed, so that a name in another case costs no listing per open.
+  struct Listing {
+    int64_t changed_ns = -1;
+    uint64_t inode = 0;
+    std::vector<std::string> names;
+  };
+  const Listing* ListingOf(const std::filesystem::path& dir) const;
+  // The entries of dir named `part` ignoring case, other than `part` itself, in
+  // name order.
+  std::vector<std::filesystem::path> OtherCases(const std::filesystem::path& dir,
+                                                const std::string& part) const;
+  // The file of that name below dir, with the better reason when it cannot be read.
+  FileRead ReadIn(const std::filesystem::path& dir, const std::vector<std::string>& parts,
+                  uint64_t offset, size_t max_bytes) const;
+  FileRead Resolve(const std::filesystem::path& dir, const std::vector<std::string>& parts,
+                   size_t i, uint64_t offset, size_t max_bytes, bool exact_so_far) const;
+  std::optional<std::filesystem::path> ResolveDir(const std::filesystem::path& dir,
+                                                  const std::vector<std::string>& parts,
+                                                  size_t i) const;
+
   std::filesystem::path run_dir_;
   std::filesystem::path write_dir_;
+  mutable std::map<std::string, Listing> listings_;
 };
 
 }  // namespace dos

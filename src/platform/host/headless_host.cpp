@@ -13,24 +13,32 @@ class WavAudio final : public AudioOut {
  public:
   explicit WavAudio(const std::filesystem::path& path)
       : wav_(path, kWavRateHz), resampler_(kWavRateHz) {}
-  ~WavAudio() override {
-    // The last few samples the filter holds belong to the sound too.
-    buffer_.clear();
-    try {
-      resampler_.Flush(buffer_);
-    } catch (...) {
-    }
-    wav_.Append(buffer_);
-    wav_.Close();
-  }
+  ~WavAudio() override { Finish(); }
 
   void Write(std::span<const int16_t> samples, int rate_hz) override {
+    if (finished_) return;
     buffer_.clear();
     resampler_.Put(samples, rate_hz, buffer_);
     wav_.Append(buffer_);
   }
 
+  // The end of the sound; "" or the line saying why the file is not complete.
+  std::string Finish() {
+    if (!finished_) {
+      finished_ = true;
+      // The last few samples the filter holds belong to the sound too.
+      buffer_.clear();
+      try {
+        resampler_.Flush(buffer_);
+      } catch (...) {
+      }
+      wav_.Append(buffer_);
+    }
+    return wav_.Close();
+  }
+
  private:
+  bool finished_ = false;
   WavWriter wav_;
   CardResampler resampler_;
   std::vector<int16_t> buffer_;
@@ -48,13 +56,16 @@ class HeadlessHost final : public CombinedHost {
  public:
   explicit HeadlessHost(const HostSettings& settings) {
     if (settings.wav) {
-      audio_ = std::make_unique<WavAudio>(*settings.wav);
+      auto wav = std::make_unique<WavAudio>(*settings.wav);
+      wav_ = wav.get();
+      audio_ = std::move(wav);
     } else {
       audio_ = std::make_unique<SilentAudio>();
     }
   }
 
   AudioOut& audio() override { return *audio_; }
+  std::string FinishOutput() override { return wav_ != nullptr ? wav_->Finish() : ""; }
   uint64_t Ticks() override { return ticks_; }
   double Seconds() override { return static_cast<double>(ticks_) * kSecondsPerTick; }
   void IdleUntilNextTick() override { ++ticks_; }
@@ -67,6 +78,7 @@ class HeadlessHost final : public CombinedHost {
  private:
   uint64_t ticks_ = 0;
   std::unique_ptr<AudioOut> audio_;
+  WavAudio* wav_ = nullptr;  // audio_, when it is the WAV file
 };
 
 }  // namespace

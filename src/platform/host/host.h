@@ -3,6 +3,8 @@
 // time. Nothing above the machine knows which; each device sees only its part.
 #pragma once
 
+#include <string>
+
 #include "platform/host/audio_out.h"
 #include "platform/host/frame_out.h"
 #include "platform/host/host_clock.h"
@@ -20,6 +22,10 @@ class Host {
   virtual FrameOut& frames() = 0;
   virtual AudioOut& audio() = 0;
   virtual MessageBox& messages() = 0;
+  // Finishes the files the host writes (the headless host's --wav) at the end of a
+  // run. Returns "" when all of it was written, else one line naming the file and
+  // the failure.
+  virtual std::string FinishOutput() { return {}; }
   // A device that pulls the sound itself, when the host has one open: the machine
   // then plays the card ahead into its ring instead of writing to audio().
   virtual PulledAudio* pulled_audio() { return nullptr; }

@@ -53,6 +53,12 @@ bool HasGpuDevice() {
 #endif
 }
 
+bool ShowsNothing(const char* video_driver) {
+  if (video_driver == nullptr) return false;
+  const std::string name = video_driver;
+  return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
 [[noreturn]] void NoWindow(const std::string& why) {
   throw HostError("cannot open a window: " + why + " (use --headless to run without a display)");
 }
@@ -71,6 +77,14 @@ SdlWindow::SdlWindow(bool fullscreen, HostClock& clock, TimingLog* timing)
     : clock_(clock), timing_(timing), refresh_s_(1.0 / kDefaultRefreshHz) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoWindow(SDL_GetError());
   sdl_.video = true;
+  // With no display SDL falls back to a driver that shows nothing: a game nobody
+  // sees. Such a driver only when asked for (SDL_VIDEODRIVER, as the tests do).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (ShowsNothing(driver) && (asked == nullptr || *asked == '\0')) {
+    NoWindow(std::string("no display found (SDL fell back to its '") + driver +
+             "' video driver, which shows nothing)");
+  }
 
   // Twice the size where the desktop has room for it, else the picture's own size.
   int scale = 1;

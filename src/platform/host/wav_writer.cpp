@@ -45,10 +45,12 @@ WavWriter::WavWriter(const std::filesystem::path& path, int rate_hz)
 }
 
 void WavWriter::Fail() {
-  if (error_.empty()) error_ = errno != 0 ? std::strerror(errno) : "write failed";
+  if (!error_.empty()) return;
+  error_ = errno != 0 ? std::strerror(errno) : "write failed";
+  if (error_[0] >= 'A' && error_[0] <= 'Z') error_[0] = static_cast<char>(error_[0] + 32);
 }
 
-WavWriter::~WavWriter() { Close(); }
+WavWriter::~WavWriter() { Close(); }  // a destructor cannot report: Close() does
 
 void WavWriter::Append(std::span<const int16_t> samples) {
   if (file_ == nullptr || !error_.empty()) return;
@@ -73,8 +75,13 @@ void WavWriter::Append(std::span<const int16_t> samples) {
   samples_ += count;
 }
 
-void WavWriter::Close() {
-  if (file_ == nullptr) return;
+std::string WavWriter::Close() {
+  if (file_ != nullptr) Finish();
+  if (error_.empty()) return {};
+  return path_.string() + ": cannot write: " + error_;
+}
+
+void WavWriter::Finish() {
   const auto header = Header(rate_hz_, static_cast<uint32_t>(samples_ * 2));
   if (error_.empty() && (std::fseek(file_, 0, SEEK_SET) != 0 ||
                          std::fwrite(header.data(), 1, header.size(), file_) != header.size())) {
@@ -82,10 +89,6 @@ void WavWriter::Close() {
   }
   if (std::fclose(file_) != 0) Fail();
   file_ = nullptr;
-  if (!error_.empty()) {
-    std::fprintf(stderr, "piekarnia: %s: cannot write: %s\n", path_.string().c_str(),
-                 error_.c_str());
-  }
 }
 
 }  // namespace host

@@ -18,15 +18,18 @@ class WavWriter {
   WavWriter(const WavWriter&) = delete;
   WavWriter& operator=(const WavWriter&) = delete;
 
+  // After a failed write nothing more is written.
   void Append(std::span<const int16_t> samples);
-  // Patches the sizes into the header and closes the file. Reports a failed write
-  // once on stderr (a destructor must not throw). Idempotent.
-  void Close();
+  // Patches the sizes into the header and closes the file. Returns "" when every
+  // write succeeded, else one line naming the file and the first failure (the same
+  // at every later call).
+  std::string Close();
 
   uint64_t samples_written() const { return samples_; }
 
  private:
   void Fail();
+  void Finish();
 
   // The data chunk's size field is 32 bits: samples beyond it are dropped.
   static constexpr uint64_t kMaxSamples = (0xFFFFFFFFull - 36) / 2;
