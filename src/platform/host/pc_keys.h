@@ -119,6 +119,15 @@ constexpr bool IsPcKeyName(std::string_view name) {
   return false;
 }
 
+// Whether every entry of a host's key map names a key of the table (its `pc_key`).
+template <typename Map>
+constexpr bool EveryEntryIsAPcKey(const Map& map) {
+  for (const auto& entry : map) {
+    if (!IsPcKeyName(entry.pc_key)) return false;
+  }
+  return true;
+}
+
 // The key of that name; nullptr for none.
 constexpr const PcKey* FindPcKey(std::string_view name) {
   for (const PcKey& key : kPcKeys) {

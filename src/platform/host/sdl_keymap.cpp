@@ -54,13 +54,7 @@ constexpr Entry kKeys[] = {
 };
 // clang-format on
 
-constexpr bool EveryKeyIsAPcKey() {
-  for (const auto& e : kKeys) {
-    if (!IsPcKeyName(e.pc_key)) return false;
-  }
-  return true;
-}
-static_assert(EveryKeyIsAPcKey(), "a key of the map is missing in the PC key table");
+static_assert(EveryEntryIsAPcKey(kKeys), "a key of the map is missing in the PC key table");
 
 }  // namespace
 
