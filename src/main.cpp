@@ -6,7 +6,7 @@
 #include "game/settings.h"
 #include "platform/host/headless_host.h"
 #include "platform/host/host_error.h"
-#include "platform/host/sdl_host.h"
+#include "platform/host/sdl_window_loader.h"
 #include "platform/options.h"
 #include "platform/run.h"
 #include "platform/run_dirs.h"
@@ -50,7 +50,7 @@ int Run(int argc, char** argv) {
     host::HostSettings settings = platform::HostSettingsOf(options);
     settings.screenshot_dir = dirs.screenshots;
     if (!options.headless && dirs.icon) settings.icon = platform::ReadWindowIcon(*dirs.icon);
-    host = options.headless ? host::MakeHeadlessHost(settings) : host::MakeSdlHost(settings);
+    host = options.headless ? host::MakeHeadlessHost(settings) : host::LoadWindowHost(settings);
   } catch (const host::HostError& e) {
     platform::PrintErrorLine(e.what());
     return 1;

@@ -93,6 +93,7 @@ struct Machine::Impl {
       script_end_tick = o.tail_ticks > UINT64_MAX - last ? UINT64_MAX : last + o.tail_ticks;
     }
     if (o.record) recorder = std::make_unique<Recorder>(*o.record, seed, start_seconds);
+    if (recorder) tick_counter = &paced_tick;  // recording keeps a replay's clock
     shots = o.shots;
     std::stable_sort(shots.begin(), shots.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -112,40 +113,63 @@ struct Machine::Impl {
   }
 
   // One poll's housekeeping. `changed`: the caller itself changed something (took a
-  // key), which also counts against idling.
+  // key), which also counts against idling. Most polls of a run are idle ones of the
+  // same tick: they read the clock and count, and the rest is kept out of line.
   void Poll(bool changed) {
     // A stop signal (noted by its handler) ends the run here, between two things
     // the game does.
     if (StopSignal() != 0) throw Stop{0, "signal"};
-    const uint64_t now = recorder ? paced_tick : clock.Ticks();
-    if (now != tick || first_round) {
-      first_round = false;
-      NewTick(now);
-      changed = true;
-    } else if (++polls_since_round >= kPumpPolls) {
-      changed |= Round();
+    const uint64_t now = tick_counter != nullptr ? *tick_counter : clock.Ticks();
+    if (now == polled_tick && ++polls_since_round < kPumpPolls) [[likely]] {
+      if (changed) {
+        idle_polls = 0;
+      } else if (++idle_polls >= options.polls_per_tick) [[unlikely]] {
+        Idle();
+      }
+      return;
     }
-    if (keyboard.presses() != seen_presses) {
-      seen_presses = keyboard.presses();
+    PollWithRound(now, changed);
+  }
+
+  // A poll at a new tick, or one whose round of host input is due.
+  [[gnu::noinline]] void PollWithRound(uint64_t now, bool changed) {
+    if (now != polled_tick) {
+      polled_tick = now;
+      NewTick(now);
+      TookPresses();
       changed = true;
+    } else {
+      changed |= Round();
+      changed |= TookPresses();
     }
     if (changed) {
       idle_polls = 0;
     } else if (++idle_polls >= options.polls_per_tick) {
-      idle_polls = 0;
-      PlaySound();  // fed before the host sleeps
-      if (recorder) {
-        WaitForTheHostsNextTick();
-      } else {
-        clock.IdleUntilNextTick();
-      }
-      polls_since_round = kPumpPolls;  // the idle may have ended on an input event
-      // A wake with no new tick and no input (the window waking to feed the sound)
-      // goes back to idle after the next poll's round, not after P more polls: a
-      // tick then holds about P polls in the window as in a replay, and the wakes
-      // cost next to nothing. A new tick or input resets the count as ever.
-      idle_polls = options.polls_per_tick - 1;
+      Idle();
     }
+  }
+
+  // Key presses (and their repeats) come only with input and ticks, so they are
+  // looked for after a round or a new tick. True when there were new ones.
+  bool TookPresses() {
+    if (keyboard.presses() == seen_presses) return false;
+    seen_presses = keyboard.presses();
+    return true;
+  }
+
+  [[gnu::noinline]] void Idle() {
+    PlaySound();  // fed before the host sleeps
+    if (recorder) {
+      WaitForTheHostsNextTick();
+    } else {
+      clock.IdleUntilNextTick();
+    }
+    polls_since_round = kPumpPolls;  // the idle may have ended on an input event
+    // A wake with no new tick and no input (the window waking to feed the sound)
+    // goes back to idle after the next poll's round, not after P more polls: a
+    // tick then holds about P polls in the window as in a replay, and the wakes
+    // cost next to nothing. A new tick or input resets the count as ever.
+    idle_polls = options.polls_per_tick - 1;
   }
 
   // While recording, the machine's clock moves as a replay's does: one tick at a time,
@@ -201,6 +225,9 @@ struct Machine::Impl {
 
   void NewTick(uint64_t now) {
     tick = now;
+    // The timer reading of this tick, for every poll until the next.
+    timer_seconds =
+        dos::TimerSeconds(static_cast<uint32_t>((start_ticks + tick) % dos::kTicksPerDay));
     Round();
     for (const auto& e : held) Applied(e);
     held.clear();
@@ -251,6 +278,9 @@ struct Machine::Impl {
   Options options;
   // The host's parts, each for the devices that use it.
   host::HostClock& clock;
+  // Where a poll reads the tick without asking the clock: a virtual clock's counter,
+  // or the machine's own clock while recording; null when the clock moves by itself.
+  const uint64_t* tick_counter = clock.TickCounter();
   host::InputSource& input;
   host::FrameOut& frames;
   host::AudioOut& audio;
@@ -279,7 +309,9 @@ struct Machine::Impl {
 
   uint64_t tick;
   uint64_t paced_tick = tick;  // recording: the machine's own clock
-  bool first_round = true;
+  // The tick of the last poll; none yet, so that the first poll starts a tick.
+  uint64_t polled_tick = UINT64_MAX;
+  float timer_seconds = 0;
   int idle_polls = 0;
   int polls_since_round = 0;
   uint64_t seen_presses = 0;
@@ -288,17 +320,17 @@ struct Machine::Impl {
 };
 
 Machine::Machine(const Options& options, host::Host& host)
-    : impl_(std::make_unique<Impl>(options, host)) {}
+    : impl_(std::make_unique<Impl>(options, host)), kit_(&impl_->kit) {}
 Machine::~Machine() = default;
 
 float Machine::Timer() {
   impl_->Poll(false);
-  return dos::TimerSeconds(
-      static_cast<uint32_t>((impl_->start_ticks + impl_->tick) % dos::kTicksPerDay));
+  return impl_->timer_seconds;
 }
 
 std::string Machine::PollKey() {
   impl_->Poll(false);
+  if (impl_->keyboard.empty()) return "";
   const auto key = impl_->keyboard.Take();
   if (!key) return "";
   impl_->idle_polls = 0;
@@ -330,7 +362,6 @@ void Machine::Print(std::string_view message) {
 dos::Files& Machine::files() { return impl_->files; }
 dos::Memory& Machine::memory() { return impl_->memory; }
 hw::PortBus& Machine::ports() { return impl_->ports; }
-kit::Kit& Machine::kit() { return impl_->kit; }
 Trace& Machine::trace() { return impl_->trace; }
 const Options& Machine::options() const { return impl_->options; }
 uint64_t Machine::seed() const { return impl_->seed; }

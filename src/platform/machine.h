@@ -51,7 +51,8 @@ class Machine {
   dos::Files& files();
   dos::Memory& memory();
   hw::PortBus& ports();
-  kit::Kit& kit();
+  // (Inline: the game's passes read the mouse through it hundreds of times a tick.)
+  kit::Kit& kit() { return *kit_; }
   Trace& trace();
 
   const Options& options() const;
@@ -63,6 +64,7 @@ class Machine {
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  kit::Kit* kit_;  // impl_'s
 };
 
 }  // namespace platform

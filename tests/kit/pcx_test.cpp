@@ -1,6 +1,9 @@
 // The PCX decoder on small pictures built here: the format's corners and the
 // untrusted-file cases.
+#include "platform/kit/pcx.h"
+
 #include <functional>
+#include <random>
 
 #include "kit_fixture.h"
 
@@ -88,7 +91,7 @@ TEST_F(PcxTest, RefusedFilesDrawNothing) {
   };
   PcxLayout ok{0, 0, 3, 3, 4};
   PcxLayout bad_marker = ok, bad_version = ok, bad_encoding = ok, narrow_line = ok, x_back = ok,
-          y_back = ok;
+            y_back = ok;
   bad_marker.marker = 0x0B;
   bad_version.version = 3;
   bad_encoding.encoding = 0;
@@ -162,6 +165,57 @@ TEST_F(PcxTest, ShownOnlyInItsTopLeftIn320x200) {
   EXPECT_EQ(kit_.ShowPcx(1, 0, 0, "dane/big.pcx"), 0);
   EXPECT_EQ(kit_.Pixel(0, 319, 199), PatternAt(319, 199));
   EXPECT_EQ(NonZeroOutside(0, 0, 0, 319, 199), 0);
+}
+
+// The decoder takes literals eight at a time; it must give exactly what reading one
+// byte at a time gives, wherever a run mark, a row end or the body's end falls.
+TEST(PcxDecodeTest, BodiesOfMixedRunsDecodeAsByteByByte) {
+  std::mt19937 random(7);
+  for (int round = 0; round < 300; ++round) {
+    const int w = 1 + static_cast<int>(random() % 70);
+    const int bpl = w + static_cast<int>(random() % 3);
+    const int h = 1 + static_cast<int>(random() % 6);
+    std::vector<uint8_t> body;
+    while (body.size() < static_cast<size_t>(bpl * h + 8)) {
+      const uint32_t r = random() % 16;
+      if (r == 0) {
+        body.push_back(static_cast<uint8_t>(0xC0 | random() % 64));  // a run, 0 to 63 long
+        body.push_back(static_cast<uint8_t>(random()));
+      } else {
+        body.push_back(static_cast<uint8_t>(random() % 0xC0));  // a literal
+      }
+    }
+    body.resize(random() % (body.size() + 1));  // often ends inside a row
+    // What a byte-at-a-time decoder draws: the complete rows only.
+    std::vector<std::vector<uint8_t>> rows;
+    size_t at = 0;
+    for (int r = 0; r < h; ++r) {
+      std::vector<uint8_t> row;
+      while (row.size() < static_cast<size_t>(bpl) && at < body.size()) {
+        const uint8_t b = body[at++];
+        if (b < 0xC0) {
+          row.push_back(b);
+          continue;
+        }
+        if (at == body.size()) break;
+        const uint8_t value = body[at++];
+        for (int k = 0; k < (b & 0x3F) && row.size() < static_cast<size_t>(bpl); ++k)
+          row.push_back(value);
+      }
+      if (row.size() < static_cast<size_t>(bpl)) break;
+      rows.push_back(row);
+    }
+    kit::Video video;
+    video.SetMode(640, 480);
+    const auto file = Pcx({0, 0, w - 1, h - 1, bpl}, body);
+    ASSERT_TRUE(kit::DrawPcx(video, file, 3, 2));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const int want = y < static_cast<int>(rows.size()) ? rows[y][x] : 0;
+        ASSERT_EQ(video.PageData(0)[(2 + y) * kit::kPageWidth + 3 + x], want)
+            << "round " << round << " at " << x << "," << y;
+      }
+  }
 }
 
 }  // namespace

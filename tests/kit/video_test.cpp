@@ -1,4 +1,8 @@
 // Modes, pages, the clip rule, the DAC and the "picture changed" flag.
+#include "platform/kit/video.h"
+
+#include <functional>
+
 #include "kit_fixture.h"
 #include "platform/kit/frame_rgb.h"
 
@@ -85,6 +89,38 @@ TEST_F(VideoTest, ModeSwitchResetsClipPagesAndDac) {
   EXPECT_EQ(rgb(176), (std::array<int, 3>{0, 0, 16}));
   EXPECT_EQ(rgb(247), (std::array<int, 3>{11, 12, 16}));
   EXPECT_EQ(rgb(248), (std::array<int, 3>{0, 0, 0}));
+}
+
+// A page nothing was written on since it was cleared is not cleared again; every way
+// of writing a page must therefore count, or a mode switch would leave old pixels.
+TEST(VideoPages, AModeSwitchClearsAPageHoweverItWasWritten) {
+  struct Case {
+    const char* how;
+    int page;
+    std::function<void(kit::Video&)> write;
+  };
+  const Case cases[] = {
+      {"drawn on page 0", 0, [](kit::Video& v) { v.DrawRow(479)[639] = 7; }},
+      {"drawn on page 1", 1,
+       [](kit::Video& v) {
+         v.SetDrawPage(1);
+         v.DrawRow(479)[639] = 7;
+       }},
+      {"console text on the shown page 1", 1,
+       [](kit::Video& v) {
+         v.ShowPage(1);
+         v.ShownPageForWriting()[479 * kit::kPageWidth + 639] = 7;
+       }},
+  };
+  for (const auto& c : cases) {
+    kit::Video video;
+    video.SetMode(640, 480);
+    c.write(video);
+    ASSERT_EQ(video.PageData(c.page)[479 * kit::kPageWidth + 639], 7) << c.how;
+    video.SetMode(320, 200);
+    video.SetMode(640, 480);
+    EXPECT_EQ(video.PageData(c.page)[479 * kit::kPageWidth + 639], 0) << c.how;
+  }
 }
 
 TEST_F(VideoTest, OnePageIn320x200) {

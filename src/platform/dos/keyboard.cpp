@@ -80,10 +80,6 @@ std::optional<KeyCode> Keyboard::Take() {
   return key;
 }
 
-bool Keyboard::empty() const { return count_ == 0; }
-
-uint64_t Keyboard::presses() const { return presses_; }
-
 void Keyboard::Press(KeyCode key) {
   ++presses_;
   if (count_ == kCapacity) return;  // a full queue drops the key (the PC beeps)

@@ -43,10 +43,10 @@ class Keyboard {
   void OnTick(uint64_t tick);
 
   std::optional<KeyCode> Take();
-  bool empty() const;
+  bool empty() const { return count_ == 0; }
   // Counts every key press (repeats included, queued or dropped); WaitForKey ends
   // when it changes.
-  uint64_t presses() const;
+  uint64_t presses() const { return presses_; }
 
  private:
   void Press(KeyCode key);

@@ -1,6 +1,7 @@
 #include "platform/dos/memory.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "platform/stop.h"
@@ -16,7 +17,10 @@ constexpr uint32_t kDmaPage = 0x10000;
 
 }  // namespace
 
-Memory::Memory() : bytes_(kMemoryBytes, 0), next_free_(kFirstFree) {}
+Memory::Memory()
+    : bytes_(static_cast<uint8_t*>(std::calloc(kMemoryBytes, 1))), next_free_(kFirstFree) {
+  if (!bytes_) throw std::bad_alloc();
+}
 
 uint32_t Memory::Allocate(uint32_t size_bytes, bool dma) {
   uint32_t addr = (next_free_ + 15u) & ~15u;
@@ -35,12 +39,12 @@ uint32_t Memory::Allocate(uint32_t size_bytes, bool dma) {
 
 std::span<uint8_t> Memory::Span(uint32_t addr, uint32_t size) {
   if (addr >= kMemoryBytes) return {};
-  return {bytes_.data() + addr, std::min<size_t>(size, kMemoryBytes - addr)};
+  return {bytes_.get() + addr, std::min<size_t>(size, kMemoryBytes - addr)};
 }
 
 std::span<const uint8_t> Memory::Span(uint32_t addr, uint32_t size) const {
   if (addr >= kMemoryBytes) return {};
-  return {bytes_.data() + addr, std::min<size_t>(size, kMemoryBytes - addr)};
+  return {bytes_.get() + addr, std::min<size_t>(size, kMemoryBytes - addr)};
 }
 
 }  // namespace dos

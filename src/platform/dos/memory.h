@@ -4,8 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <span>
-#include <vector>
 
 namespace dos {
 
@@ -23,14 +24,19 @@ class Memory {
   // physical page. Throws platform::FatalError when conventional memory is full.
   uint32_t Allocate(uint32_t size_bytes, bool dma = false);
 
-  uint8_t* data() { return bytes_.data(); }
-  const uint8_t* data() const { return bytes_.data(); }
+  uint8_t* data() { return bytes_.get(); }
+  const uint8_t* data() const { return bytes_.get(); }
   // The bytes [addr, addr + size) clamped to the end of memory.
   std::span<uint8_t> Span(uint32_t addr, uint32_t size);
   std::span<const uint8_t> Span(uint32_t addr, uint32_t size) const;
 
  private:
-  std::vector<uint8_t> bytes_;
+  struct Free {
+    void operator()(uint8_t* p) const { std::free(p); }
+  };
+  // Zeroed by calloc: fresh pages from the system, touched only where the program
+  // writes, instead of a megabyte cleared by hand at every start.
+  std::unique_ptr<uint8_t[], Free> bytes_;
   uint32_t next_free_;
 };
 

@@ -7,10 +7,4 @@ float TimerSeconds(uint32_t ticks_since_midnight) {
                             kSecondsPerTick);
 }
 
-float SecondsElapsed(float now, float since) {
-  float elapsed = now - since;
-  if (elapsed < 0) elapsed += kSecondsPerDay;
-  return elapsed;
-}
-
 }  // namespace dos

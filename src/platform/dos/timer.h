@@ -20,6 +20,11 @@ float TimerSeconds(uint32_t ticks_since_midnight);
 // Seconds elapsed from a stored timer reading to now. The timer restarts at 0 at
 // midnight, so a negative difference means the day rolled over and a day is added:
 // steps, music and scenes go on across midnight.
-float SecondsElapsed(float now, float since);
+// (Inline: the game's passes ask it hundreds of times a tick.)
+inline float SecondsElapsed(float now, float since) {
+  float elapsed = now - since;
+  if (elapsed < 0) elapsed += kSecondsPerDay;
+  return elapsed;
+}
 
 }  // namespace dos

@@ -69,6 +69,7 @@ class HeadlessHost final : public CombinedHost {
   uint64_t Ticks() override { return ticks_; }
   double Seconds() override { return static_cast<double>(ticks_) * kSecondsPerTick; }
   void IdleUntilNextTick() override { ++ticks_; }
+  const uint64_t* TickCounter() const override { return &ticks_; }
   void PollEvents(std::vector<InputEvent>&) override {}
   bool PresentDue() override { return true; }
   void Present(const Frame&) override {}

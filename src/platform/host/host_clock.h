@@ -22,6 +22,10 @@ class HostClock {
   // tick boundary or input event (waking in time to keep the audio fed); the
   // headless host moves its clock to the next tick.
   virtual void IdleUntilNextTick() = 0;
+  // A clock whose ticks move only in IdleUntilNextTick (virtual time) may show its
+  // count here, for the machine to read at every poll without a call; a clock that
+  // moves by itself gives null.
+  virtual const uint64_t* TickCounter() const { return nullptr; }
 };
 
 }  // namespace host

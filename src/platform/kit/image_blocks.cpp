@@ -40,9 +40,10 @@ void PutBlock(Video& video, const dos::Memory& memory, ImageRef image, int x, in
     if (transparent < 0) {
       std::memcpy(dst, src, static_cast<size_t>(n));
     } else {
+      // Every byte of the row is written, the page's own where the sprite is
+      // transparent: the same pixels as a conditional store, and the loop vectorises.
       const auto t = static_cast<uint8_t>(transparent);
-      for (int64_t i = 0; i < n; ++i)
-        if (src[i] != t) dst[i] = src[i];
+      for (int64_t i = 0; i < n; ++i) dst[i] = src[i] == t ? dst[i] : src[i];
     }
     drawn = true;
   }
@@ -161,13 +162,21 @@ void RotateBlock(dos::Memory& memory, int degrees, int fill, ImageRef source, Im
   const double half_sw = src->width / 2.0, half_sh = src->height / 2.0;
   const auto fill8 = static_cast<uint8_t>(fill);
   uint8_t* out = scratch.data();
-  // Each target pixel's centre turned back (counter-clockwise) onto the source.
+  // Each target pixel's centre turned back (counter-clockwise) onto the source. The
+  // products of a column are the same in every row: taken once, the sums below are
+  // the very same doubles as px * c + py * s + half_sw and -px * s + py * c + half_sh.
+  std::vector<double> col_c(static_cast<size_t>(w)), col_s(static_cast<size_t>(w));
+  for (int dx = 0; dx < w; ++dx) {
+    const double px = dx + 0.5 - w / 2.0;
+    col_c[dx] = px * c;
+    col_s[dx] = -px * s;
+  }
   for (int dy = 0; dy < h; ++dy) {
     const double py = dy + 0.5 - h / 2.0;
+    const double row_s = py * s, row_c = py * c;
     for (int dx = 0; dx < w; ++dx) {
-      const double px = dx + 0.5 - w / 2.0;
-      const double u = px * c + py * s + half_sw;
-      const double v = -px * s + py * c + half_sh;
+      const double u = col_c[dx] + row_s + half_sw;
+      const double v = col_s[dx] + row_c + half_sh;
       uint8_t value = fill8;
       if (u >= 0 && v >= 0 && u < src->width && v < src->height) {
         const int64_t i = static_cast<int64_t>(v) * src->width + static_cast<int64_t>(u);

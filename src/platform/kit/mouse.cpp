@@ -62,12 +62,6 @@ void Mouse::Tick() {
   y_ = std::clamp(y_ + Step(dy, remainder_y_), 0, height_ - 1);
 }
 
-void Mouse::Read(int16_t& x, int16_t& y, int16_t& buttons) const {
-  x = static_cast<int16_t>(x_);
-  y = static_cast<int16_t>(y_);
-  buttons = static_cast<int16_t>(present_ ? buttons_ : 0);
-}
-
 void Mouse::SetPos(int x, int y) {
   if (!present_) return;
   x_ = std::clamp(x, 0, width_ - 1);

@@ -27,7 +27,11 @@ class Mouse {
   // Applies the tick's motion.
   void Tick();
 
-  void Read(int16_t& x, int16_t& y, int16_t& buttons) const;
+  void Read(int16_t& x, int16_t& y, int16_t& buttons) const {
+    x = static_cast<int16_t>(x_);
+    y = static_cast<int16_t>(y_);
+    buttons = static_cast<int16_t>(present_ ? buttons_ : 0);
+  }
   void SetPos(int x, int y);
 
  private:

@@ -1,5 +1,6 @@
 #include "platform/kit/pcx.h"
 
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -9,6 +10,51 @@ namespace kit {
 
 namespace {
 int Word(std::span<const uint8_t> b, size_t at) { return b[at] | b[at + 1] << 8; }
+
+// The decoded row has this much room past its end, so that a run or a group of
+// literals can be written whole and cut afterwards by the count of bytes kept.
+constexpr size_t kRowSlack = 64;
+
+// The first of 8 bytes that marks a run (C0h or more: both top bits set), 8 when
+// none does. Little-endian loads put the first byte lowest.
+int FirstRunMark(const uint8_t* p) {
+  uint64_t w = 0;
+  std::memcpy(&w, p, sizeof w);
+  const uint64_t marks = w & (w << 1) & 0x8080808080808080ull;
+  if constexpr (std::endian::native == std::endian::little) {
+    return marks == 0 ? 8 : std::countr_zero(marks) / 8;
+  } else {
+    return marks == 0 ? 8 : std::countl_zero(marks) / 8;
+  }
+}
+
+// Decodes one row of n bytes into out (n + kRowSlack bytes of room); returns how many
+// it filled, fewer than n when the body ends inside the row. Runs are cut at the row
+// end. Literals are taken 8 at a time while no run mark is among them.
+int DecodeRow(const uint8_t*& in, const uint8_t* end, uint8_t* out, int n) {
+  int filled = 0;
+  while (filled < n && in < end) {
+    while (n - filled >= 8 && end - in >= 8) {
+      const int literals = FirstRunMark(in);
+      std::memcpy(out + filled, in, 8);
+      in += literals;
+      filled += literals;
+      if (literals < 8) break;
+    }
+    if (filled >= n || in >= end) break;
+    const uint8_t b = *in++;
+    if (b >= 0xC0) {
+      if (in == end) break;
+      const uint8_t value = *in++;
+      std::memset(out + filled, value, kRowSlack);  // at most 63 of them are kept
+      filled += std::min(b & 0x3F, n - filled);
+    } else {
+      out[filled++] = b;
+    }
+  }
+  return filled;
+}
+
 }  // namespace
 
 std::optional<PcxHeader> ReadPcxHeader(std::span<const uint8_t> file) {
@@ -36,24 +82,12 @@ bool DrawPcx(Video& video, std::span<const uint8_t> file, int x, int y) {
 
   const uint8_t* in = file.data() + kPcxHeaderBytes;
   const uint8_t* const end = file.data() + file.size();
-  std::vector<uint8_t> row(static_cast<size_t>(header->bytes_per_line));
+  std::vector<uint8_t> row(static_cast<size_t>(header->bytes_per_line) + kRowSlack);
   const int last_row =
       std::min(header->height - 1, c.y2 - y);  // rows past the clip need no decoding
   bool drawn = false;
   for (int r = 0; r <= last_row; ++r) {
-    int filled = 0;
-    while (filled < header->bytes_per_line && in < end) {
-      uint8_t b = *in++;
-      if (b >= 0xC0) {
-        if (in == end) break;
-        const uint8_t value = *in++;
-        const int count = std::min(b & 0x3F, header->bytes_per_line - filled);
-        std::memset(row.data() + filled, value, static_cast<size_t>(count));
-        filled += count;
-      } else {
-        row[static_cast<size_t>(filled++)] = b;
-      }
-    }
+    const int filled = DecodeRow(in, end, row.data(), header->bytes_per_line);
     if (filled < header->bytes_per_line) break;  // the body ended inside this row
     const int py = y + r;
     if (any_column && py >= c.y1) {

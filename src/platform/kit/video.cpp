@@ -1,6 +1,7 @@
 #include "platform/kit/video.h"
 
 #include <cstring>
+#include <new>
 
 #include "platform/kit/vga_palette.h"
 
@@ -10,8 +11,15 @@ namespace {
 constexpr std::array<uint8_t, 768> kVgaDefaultDac = MakeVgaDefaultDac();
 }
 
+namespace {
+constexpr size_t kPageBytes = static_cast<size_t>(kPageWidth) * kPageHeight;
+}
+
 Video::Video() {
-  for (auto& page : pages_) page.assign(static_cast<size_t>(kPageWidth) * kPageHeight, 0);
+  for (auto& page : pages_) {
+    page.reset(static_cast<uint8_t*>(std::calloc(kPageBytes, 1)));
+    if (!page) throw std::bad_alloc();
+  }
   SetMode(320, 200);
 }
 
@@ -19,7 +27,10 @@ void Video::SetMode(int width, int height) {
   width_ = width;
   height_ = height;
   // A mode switch clears video memory, as the BIOS mode set does.
-  for (auto& page : pages_) std::memset(page.data(), 0, page.size());
+  for (int p = 0; p < 2; ++p) {
+    if (!blank_[p]) std::memset(pages_[p].get(), 0, kPageBytes);
+    blank_[p] = true;
+  }
   clip_set_ = clip_ = Rect{0, 0, width - 1, height - 1};
   draw_page_ = shown_page_ = 0;
   dac_ = kVgaDefaultDac;
@@ -56,7 +67,7 @@ void Video::SetDac(const uint8_t* palette768, int first, int last) {
 
 host::Frame Video::Shown() const {
   host::Frame f;
-  f.pixels = pages_[shown_page_].data();
+  f.pixels = pages_[shown_page_].get();
   f.width = width_;
   f.height = height_;
   f.pitch = kPageWidth;

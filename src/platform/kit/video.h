@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 #include "platform/host/frame_out.h"
 
@@ -47,17 +48,19 @@ class Video {
   int shown_page() const { return shown_page_; }
 
   uint8_t* DrawRow(int y) {
-    return pages_[draw_page_].data() + static_cast<size_t>(y) * kPageWidth;
+    blank_[draw_page_] = false;
+    return pages_[draw_page_].get() + static_cast<size_t>(y) * kPageWidth;
   }
   const uint8_t* DrawRow(int y) const {
-    return pages_[draw_page_].data() + static_cast<size_t>(y) * kPageWidth;
+    return pages_[draw_page_].get() + static_cast<size_t>(y) * kPageWidth;
   }
-  const uint8_t* PageData(int page) const { return pages_[page].data(); }
+  const uint8_t* PageData(int page) const { return pages_[page].get(); }
   // The shown page, written to directly (the BIOS's console text); the picture on
   // the screen changes with it.
   uint8_t* ShownPageForWriting() {
     changed_ = true;
-    return pages_[shown_page_].data();
+    blank_[shown_page_] = false;
+    return pages_[shown_page_].get();
   }
 
   // Every drawing operation calls this once it has drawn: the picture on the screen
@@ -74,7 +77,13 @@ class Video {
   bool TakeChanged();
 
  private:
-  std::array<std::vector<uint8_t>, 2> pages_;
+  struct Free {
+    void operator()(uint8_t* p) const { std::free(p); }
+  };
+  // Zeroed by calloc; a page nothing was drawn on since it was cleared is blank and
+  // needs no clearing at a mode switch (the start enters two modes at once).
+  std::array<std::unique_ptr<uint8_t[], Free>, 2> pages_;
+  std::array<bool, 2> blank_{true, true};
   std::array<uint8_t, 768> dac_{};
   int width_ = 320;
   int height_ = 200;
