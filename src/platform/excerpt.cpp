@@ -61,7 +61,11 @@ std::string Excerpt(std::string_view text, size_t max_chars) {
 }
 
 std::string Quoted(std::string_view text, size_t max_chars) {
-  return "'" + Excerpt(text, max_chars) + "'";
+  // Appended, not "'" + ...: g++ 12 warns (-Wrestrict) on the inlined operator+.
+  std::string quoted(1, '\'');
+  quoted += Excerpt(text, max_chars);
+  quoted += '\'';
+  return quoted;
 }
 
 }  // namespace platform
