@@ -176,6 +176,36 @@ TEST(FilesTest, WriteAtomicCreatesAndReplacesWithoutLeftovers) {
   EXPECT_NE(files.WriteAtomic("nowhere/dane.dan", Bytes("1")), "");
 }
 
+// Saving the bytes the file already holds (the menu saves the settings each time it
+// is shown, mostly unchanged) leaves the file as it is; any other bytes, of the same
+// size too, replace it; through a symbolic link the same holds for its target.
+TEST(FilesTest, WriteAtomicOfTheBytesTheFileHoldsLeavesItInPlace) {
+  const support::RunDir run;
+  const auto& dir = run.path();
+  support::WriteFile(dir / "target.txt", "0\r\n0\r\n");
+  fs::create_symlink("target.txt", dir / "dane.dan");
+  dos::Files files(dir);
+  const auto inode = [&] {
+    struct stat st {};
+    ::stat((dir / "target.txt").c_str(), &st);
+    return st.st_ino;
+  };
+  const auto before = inode();
+  EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("0\r\n0\r\n")), "");
+  EXPECT_EQ(inode(), before);
+  EXPECT_TRUE(fs::is_symlink(dir / "dane.dan"));
+  for (const std::string other : {"0\r\n1\r\n", "0\r\n0\r\n\n", "0\r\n0\r"}) {
+    SCOPED_TRACE(other);
+    const auto old = inode();
+    EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes(other)), "");
+    EXPECT_EQ(support::ReadFile(dir / "target.txt"), other);
+    EXPECT_NE(inode(), old);
+  }
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
+  EXPECT_EQ(entries, 2);  // no temporary file left
+}
+
 // Data in one directory, what the run writes in another (an installed game): the
 // written files are read first, the data is never written.
 TEST(FilesTest, AWriteDirectoryOverlaysTheRunDirectory) {
@@ -244,11 +274,16 @@ TEST(FilesTest, WriteAtomicInAReadOnlyDirectoryKeepsTheOldFile) {
   support::WriteFile(dir / "dane.dan", "old\r\n");
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  // Also the bytes it holds: the directory cannot take a new file.
   const bool passed = AsUnprivileged([&] {
     dos::Files files(dir);
-    const std::string reason = files.WriteAtomic("dane.dan", Bytes("new\r\n"));
-    return !reason.empty() && reason.find('\n') == std::string::npos &&
-           support::ReadFile(dir / "dane.dan") == "old\r\n";
+    for (const char* bytes : {"new\r\n", "old\r\n"}) {
+      const std::string reason = files.WriteAtomic("dane.dan", Bytes(bytes));
+      if (reason.empty() || reason.find('\n') != std::string::npos ||
+          support::ReadFile(dir / "dane.dan") != "old\r\n")
+        return false;
+    }
+    return true;
   });
   fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
   EXPECT_TRUE(passed);

@@ -76,6 +76,30 @@ std::string WriteInPlace(const fs::path& path, std::span<const uint8_t> bytes) {
   return failure;
 }
 
+// True when the regular file at `path` (of `size` bytes) holds exactly `bytes` and
+// the directory it is in may be written (as replacing it needs): then it already
+// is what a replacement would leave. Flushed to disk when `sync`, as the
+// replacement would have been.
+bool HoldsAlready(const fs::path& path, uint64_t size, std::span<const uint8_t> bytes, bool sync) {
+  if (size != bytes.size()) return false;
+  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (::faccessat(AT_FDCWD, dir.c_str(), W_OK, AT_EACCESS) != 0) return false;
+  Fd file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (file.fd < 0) return false;
+  std::vector<uint8_t> held(bytes.size() + 1);
+  size_t got = 0;
+  while (got < held.size()) {
+    const ssize_t n =
+        ::pread(file.fd, held.data() + got, held.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  if (got != bytes.size() || !std::equal(bytes.begin(), bytes.end(), held.begin())) return false;
+  return !sync || ::fsync(file.fd) == 0;
+}
+
 }  // namespace
 
 FileRead ReadFile(const fs::path& path, uint64_t offset, size_t max_bytes) {
@@ -134,6 +158,8 @@ std::string ReplaceFile(const fs::path& path, std::span<const uint8_t> bytes, bo
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) return WriteInPlace(target, bytes);
+  // The same bytes again (the settings saved unchanged): nothing to replace.
+  if (exists && HoldsAlready(target, static_cast<uint64_t>(old.st_size), bytes, sync)) return "";
 
   std::string leaf(1, '.');
   leaf.append(target.filename().string()).append(".XXXXXX");

@@ -38,8 +38,10 @@ std::filesystem::path FollowLinks(const std::filesystem::path& path);
 // Writes the bytes to the file at `path` without ever leaving a partial one and
 // without replacing anything but a regular file: a temporary file beside the link's
 // target, written, flushed to disk when `sync`, renamed over it. A path that is
-// something else (a device, a FIFO) is written in place, never removed. Returns ""
-// on success, else a one-line reason; on failure the old file is intact.
+// something else (a device, a FIFO) is written in place, never removed. A regular
+// file that already holds exactly these bytes, in a directory that may be written,
+// is left as it is (and flushed when `sync`). Returns "" on success, else a one-line
+// reason; on failure the old file is intact.
 std::string ReplaceFile(const std::filesystem::path& path, std::span<const uint8_t> bytes,
                         bool sync);
 
