@@ -268,6 +268,91 @@ TEST(FilesTest, AnUnreadableFileIsPermissionDenied) {
   EXPECT_TRUE(passed);
 }
 
+// A file is kept open after it is read and read again through the same handle: it
+// must still give the file as it is on disk now, however it changed in between.
+TEST(FilesTest, AFileReadAgainIsReadAsItIsOnDiskNow) {
+  const support::RunDir run;
+  const auto& dir = run.path();
+  const fs::path file = dir / "dane" / "a.pcx";
+  support::WriteFile(file, "one");
+  dos::Files files(dir);
+  const auto read = [&](uint64_t offset = 0) {
+    const dos::FileRead r = files.ReadKept("dane/a.pcx", offset);
+    return r.ok() ? std::string(r.kept.begin(), r.kept.end()) : r.reason;
+  };
+  EXPECT_EQ(read(), "one");
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* then;
+  } cases[] = {
+      {"written in place at once, the same size", [&] { support::WriteFile(file, "two"); }, "two"},
+      {"grown in place", [&] { support::WriteFile(file, "three!"); }, "three!"},
+      {"replaced by a rename",
+       [&] {
+         support::WriteFile(dir / "dane" / "new", "four");
+         fs::rename(dir / "dane" / "new", file);
+       },
+       "four"},
+      {"removed, another case there",
+       [&] {
+         fs::remove(file);
+         support::WriteFile(dir / "dane" / "A.PCX", "upper");
+       },
+       "upper"},
+      {"the exact name back", [&] { support::WriteFile(file, "exact"); }, "exact"},
+      {"a folder in its place",
+       [&] {
+         fs::remove(file);
+         fs::remove(dir / "dane" / "A.PCX");
+         fs::create_directory(file);
+       },
+       "is a directory"},
+      {"a file again",
+       [&] {
+         fs::remove(file);
+         support::WriteFile(file, "five");
+       },
+       "five"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_EQ(read(), c.then);
+    EXPECT_EQ(read(), c.then);  // and again from where it was found
+  }
+  EXPECT_EQ(read(2), "ve");
+  EXPECT_EQ(files.ReadAll("dane/a.pcx"), Bytes("five"));
+}
+
+// A file that may no longer be read is refused, as a fresh open would refuse it,
+// though it was read (and kept open) before.
+TEST(FilesTest, AFileMadeUnreadableAfterAReadIsPermissionDenied) {
+  const support::RunDir run("piekarnia-files", support::RunDir::Reach::Everyone);
+  const fs::path mine = run.path() / "mine";
+  fs::create_directories(mine);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(mine.c_str(), 65534, 65534), 0);
+  }
+  const bool passed = AsUnprivileged([&] {
+    support::WriteFile(mine / "dane.dan", "0");
+    // The change below must come at a later change time than the file's own.
+    struct stat made {
+    }, probe{};
+    ::stat((mine / "dane.dan").c_str(), &made);
+    do {
+      support::WriteFile(mine / "probe", "");
+      ::stat((mine / "probe").c_str(), &probe);
+    } while (probe.st_ctim.tv_sec == made.st_ctim.tv_sec &&
+             probe.st_ctim.tv_nsec == made.st_ctim.tv_nsec);
+    dos::Files files(mine);
+    const bool first = files.Read("dane.dan").ok();
+    fs::permissions(mine / "dane.dan", fs::perms::none);
+    return first && files.Read("dane.dan").reason == "permission denied";
+  });
+  EXPECT_TRUE(passed);
+}
+
 TEST(FilesTest, WriteAtomicInAReadOnlyDirectoryKeepsTheOldFile) {
   const support::RunDir run("piekarnia-files", support::RunDir::Reach::Everyone);
   const auto& dir = run.path();

@@ -100,14 +100,13 @@ bool HoldsAlready(const fs::path& path, uint64_t size, std::span<const uint8_t> 
   return !sync || ::fsync(file.fd) == 0;
 }
 
-}  // namespace
+int64_t ChangedNs(const struct stat& st) {
+  return static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+}
 
-FileRead ReadFile(const fs::path& path, uint64_t offset, size_t max_bytes) {
-  // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
-  Fd file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-  if (file.fd < 0) return FailedOpen(errno);
-  struct stat st {};
-  if (::fstat(file.fd, &st) != 0) return Failed(FileRead::Error::Other, SystemReason(errno));
+// The read itself, from a file open as `fd` that `st` describes.
+FileRead ReadOpen(int fd, const struct stat& st, uint64_t offset, size_t max_bytes,
+                  ReadBuffer* into) {
   if (S_ISDIR(st.st_mode)) return Failed(FileRead::Error::IsDirectory, "is a directory");
   if (!S_ISREG(st.st_mode)) return Failed(FileRead::Error::NotRegular, "not a regular file");
   const auto size = static_cast<uint64_t>(st.st_size);
@@ -119,25 +118,68 @@ FileRead ReadFile(const fs::path& path, uint64_t offset, size_t max_bytes) {
   r.file_size = size;
   if (offset >= size) return r;
   const size_t want = static_cast<size_t>(std::min<uint64_t>(max_bytes, size - offset));
+  uint8_t* room = nullptr;
   try {
-    r.bytes.resize(want);
+    if (into != nullptr) {
+      room = into->Room(want);
+    } else {
+      r.bytes.resize(want);
+      room = r.bytes.data();
+    }
   } catch (const std::bad_alloc&) {
     return Failed(FileRead::Error::Other, "out of memory");
   }
   size_t got = 0;
   while (got < want) {
-    const ssize_t n =
-        ::pread(file.fd, r.bytes.data() + got, want - got, static_cast<off_t>(offset + got));
+    const ssize_t n = ::pread(fd, room + got, want - got, static_cast<off_t>(offset + got));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return Failed(FileRead::Error::Other, SystemReason(errno));
     if (n == 0) break;  // the file shrank since fstat
     got += static_cast<size_t>(n);
   }
   if (got < want) {
-    r.bytes.resize(got);
+    if (into == nullptr) r.bytes.resize(got);
     r.file_size = offset + got;
   }
+  if (into != nullptr) r.kept = std::span<const uint8_t>(room, got);
   return r;
+}
+
+}  // namespace
+
+uint8_t* ReadBuffer::Room(size_t n) {
+  if (n > capacity_) {
+    data_ = std::make_unique_for_overwrite<uint8_t[]>(n);
+    capacity_ = n;
+  }
+  return data_.get();
+}
+
+FileRead ReadFile(const fs::path& path, uint64_t offset, size_t max_bytes, ReadBuffer* into,
+                  HeldFile* hold) {
+  // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
+  Fd file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (file.fd < 0) return FailedOpen(errno);
+  struct stat st {};
+  if (::fstat(file.fd, &st) != 0) return Failed(FileRead::Error::Other, SystemReason(errno));
+  FileRead r = ReadOpen(file.fd, st, offset, max_bytes, into);
+  if (hold != nullptr && r.ok()) {
+    *hold = HeldFile{file.fd, static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                     ChangedNs(st)};
+    file.fd = -1;
+  }
+  return r;
+}
+
+bool ReadHeld(const HeldFile& held, const fs::path& path, uint64_t offset, size_t max_bytes,
+              ReadBuffer* into, FileRead& out) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<uint64_t>(st.st_dev) != held.device ||
+      static_cast<uint64_t>(st.st_ino) != held.inode || ChangedNs(st) != held.changed_ns)
+    return false;
+  out = ReadOpen(held.fd, st, offset, max_bytes, into);
+  return true;
 }
 
 fs::path FollowLinks(const fs::path& path) {
