@@ -14,9 +14,7 @@ inline constexpr uint32_t kMemoryBytes = 0x100000;
 
 inline uint16_t SegmentOf(uint32_t linear) { return static_cast<uint16_t>(linear >> 4); }
 inline uint16_t OffsetOf(uint32_t linear) { return static_cast<uint16_t>(linear & 0xF); }
-inline uint32_t Linear(uint32_t segment, uint32_t offset) {
-  return (segment * 16u + offset) & 0xFFFFFu;
-}
+inline uint32_t Linear(uint32_t segment, uint32_t offset) { return (segment * 16u + offset) & 0xFFFFFu; }
 
 class Memory {
  public:
