@@ -149,8 +149,12 @@ FileRead ReadOpen(int fd, const struct stat& st, uint64_t offset, size_t max_byt
 
 uint8_t* ReadBuffer::Room(size_t n) {
   if (n > capacity_) {
-    data_ = std::make_unique_for_overwrite<uint8_t[]>(n);
-    capacity_ = n;
+    // Room for the largest data file at once: a buffer grown step by step would take
+    // its pages from the system again at every step. Pages never read into cost
+    // nothing.
+    constexpr size_t kFirstRoom = 256u << 10;
+    capacity_ = std::max({n, kFirstRoom, 2 * capacity_});
+    data_ = std::make_unique_for_overwrite<uint8_t[]>(capacity_);
   }
   return data_.get();
 }
