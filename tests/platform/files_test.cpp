@@ -325,6 +325,22 @@ TEST(FilesTest, AFileReadAgainIsReadAsItIsOnDiskNow) {
   EXPECT_EQ(files.ReadAll("dane/a.pcx"), Bytes("five"));
 }
 
+// More files than are kept open at once: each still reads as itself, however often.
+TEST(FilesTest, ManyFilesReadInTurnEachGiveTheirOwnBytes) {
+  const support::RunDir run;
+  constexpr int kFiles = 300;
+  for (int i = 0; i < kFiles; ++i)
+    support::WriteFile(run.path() / "dane" / (std::to_string(i) + ".obr"), std::to_string(i));
+  dos::Files files(run.path());
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < kFiles; ++i) {
+      const dos::FileRead r = files.ReadKept("dane/" + std::to_string(i) + ".obr");
+      ASSERT_TRUE(r.ok()) << i;
+      ASSERT_EQ(std::string(r.kept.begin(), r.kept.end()), std::to_string(i));
+    }
+  }
+}
+
 // A file that may no longer be read is refused, as a fresh open would refuse it,
 // though it was read (and kept open) before.
 TEST(FilesTest, AFileMadeUnreadableAfterAReadIsPermissionDenied) {
