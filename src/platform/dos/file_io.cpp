@@ -154,7 +154,7 @@ uint8_t* ReadBuffer::Room(size_t n) {
     // nothing.
     constexpr size_t kFirstRoom = 256u << 10;
     capacity_ = std::max({n, kFirstRoom, 2 * capacity_});
-    data_ = std::make_unique_for_overwrite<uint8_t[]>(capacity_);
+    data_.reset(new uint8_t[capacity_]);  // left uninitialised: every read fills it
   }
   return data_.get();
 }
