@@ -72,10 +72,11 @@ class Files {
   // name order.
   std::vector<std::filesystem::path> OtherCases(const std::filesystem::path& dir,
                                                 const std::string& part) const;
-  // The file of that name below dir, with the better reason when it cannot be read.
+  // Read and ReadKept: the bytes into `into` when given.
   FileRead ReadWith(std::string_view name, uint64_t offset, size_t max_bytes,
                     ReadBuffer* into) const;
-  // The exact name read first, kept open in held_ under `name` when given.
+  // The file of that name below dir, with the better reason when it cannot be read;
+  // the exact name is tried first, and kept open in held_ under `hold_as` if given.
   FileRead ReadIn(const std::filesystem::path& dir, const std::vector<std::string>& parts,
                   uint64_t offset, size_t max_bytes, ReadBuffer* into,
                   const std::string_view* hold_as) const;
