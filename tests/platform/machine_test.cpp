@@ -69,12 +69,40 @@ TEST_F(MachineTest, TakingAKeyCountsAsAChange) {
   EXPECT_EQ(host_.Ticks(), 1u);
 }
 
-TEST_F(MachineTest, HostEventsArePumpedAtTicksNotOnEveryPoll) {
+// Host input is taken once a tick and once after each idle wake (an event ends the
+// host's wait), never while the game polls in between.
+TEST_F(MachineTest, HostEventsArePumpedAtTicksAndWakesNotOnEveryPoll) {
   options_.polls_per_tick = 1000000;
   auto& m = Start();
   for (int i = 0; i < 6400; ++i) m.Timer();
-  EXPECT_GE(host_.pumps, 50);
-  EXPECT_LE(host_.pumps, 200);
+  EXPECT_EQ(host_.pumps, 1);
+  host_.SetTicks(1);
+  for (int i = 0; i < 6400; ++i) m.Timer();
+  EXPECT_EQ(host_.pumps, 2);
+
+  options_.polls_per_tick = 10;
+  host_ = support::ScriptedHost();
+  auto& idling = Start();
+  int polls = 0;
+  while (host_.idles < 10) {  // each idle ends at a new tick
+    idling.Timer();
+    ++polls;
+  }
+  EXPECT_EQ(polls, 10 * 11);  // the tick's first poll, then ten without change
+  EXPECT_EQ(host_.pumps, 10);
+}
+
+// What the game drew is shown before the host sleeps, not a tick later.
+TEST_F(MachineTest, PresentsBeforeIdling) {
+  options_.polls_per_tick = 10;
+  auto& m = Start();
+  m.Timer();
+  m.kit().SetMode320x200();
+  const int before = host_.presents;
+  m.kit().FillRect(1, 5, 0, 0, 10, 10);
+  while (host_.idles == 0) m.Timer();
+  EXPECT_EQ(host_.presents, before + 1);
+  EXPECT_EQ(host_.last_frame[0], 5);
 }
 
 TEST_F(MachineTest, PresentsTheShownPageOnceItChanged) {
