@@ -61,6 +61,7 @@ constexpr Flag kFlags[] = {
     {"--no-sound", &Options::no_sound},
     {"--no-mouse", &Options::no_mouse},
     {"--no-gamepad", &Options::no_gamepad},
+    {"--no-pause-when-inactive", &Options::no_pause_when_inactive},
     {"--fullscreen", &Options::fullscreen},
     {"--help", &Options::show_help},
     {"-h", &Options::show_help},
@@ -79,6 +80,11 @@ constexpr Valued kValued[] = {
     {"--wav", [](Options& o, std::string_view, std::string_view v) { o.wav = std::string(v); }},
     {"--record",
      [](Options& o, std::string_view, std::string_view v) { o.record = std::string(v); }},
+    {"--screenshot-dir",
+     [](Options& o, std::string_view n, std::string_view v) {
+       if (v.empty()) throw UsageError(std::string(n) + ": expected a directory, found \"\"");
+       o.screenshot_dir = std::string(v);
+     }},
     {"--dir",
      [](Options& o, std::string_view, std::string_view v) {
        o.dir = std::string(v);
@@ -149,6 +155,7 @@ host::HostSettings HostSettingsOf(const Options& options) {
   settings.mouse = !options.no_mouse;
   settings.gamepad = !options.no_gamepad;
   settings.fullscreen = options.fullscreen;
+  settings.pause_when_inactive = !options.no_pause_when_inactive;
   settings.wav = options.wav;
   return settings;
 }
@@ -172,6 +179,10 @@ std::string HelpText() {
          "  --no-sound             no sound card (BLASTER is empty)\n"
          "  --no-mouse             no mouse driver\n"
          "  --no-gamepad           no gamepads\n"
+         "  --no-pause-when-inactive\n"
+         "                         the game plays on while the window is in the background\n"
+         "  --screenshot-dir DIR   where F12 saves its pictures (default: the run directory,\n"
+         "                         or the pictures folder's piekarnia/ when installed)\n"
          "  --polls-per-tick P     polls without change before idling to the next tick\n"
          "                         (500; at most 100000)\n"
          "  --tail-ticks N         ticks to run after the script's last event (1000)\n"

@@ -24,6 +24,9 @@ TEST(OptionsTest, Defaults) {
   EXPECT_EQ(o.dir, ".");
   EXPECT_FALSE(o.dir_given);
   EXPECT_FALSE(o.no_gamepad);
+  EXPECT_FALSE(o.no_pause_when_inactive);
+  EXPECT_FALSE(o.screenshot_dir);
+  EXPECT_TRUE(platform::HostSettingsOf(o).pause_when_inactive);
 }
 
 TEST(OptionsTest, EveryOption) {
@@ -48,6 +51,9 @@ TEST(OptionsTest, EveryOption) {
                         "--no-sound",
                         "--no-mouse",
                         "--no-gamepad",
+                        "--no-pause-when-inactive",
+                        "--screenshot-dir",
+                        "pictures",
                         "--polls-per-tick",
                         "7",
                         "--tail-ticks",
@@ -56,7 +62,10 @@ TEST(OptionsTest, EveryOption) {
                         "--version",
                         "--help"});
   EXPECT_TRUE(o.headless && o.trace_state && o.no_sound && o.no_mouse && o.no_gamepad &&
-              o.fullscreen && o.show_version && o.show_help && o.dir_given);
+              o.no_pause_when_inactive && o.fullscreen && o.show_version && o.show_help &&
+              o.dir_given);
+  EXPECT_FALSE(platform::HostSettingsOf(o).pause_when_inactive);
+  EXPECT_EQ(*o.screenshot_dir, "pictures");
   EXPECT_EQ(*o.script, "s.txt");
   EXPECT_EQ(*o.trace, "t.jsonl");
   EXPECT_EQ(*o.seed, 42u);
@@ -104,6 +113,8 @@ TEST(OptionsTest, BadOptionsAreUsageErrors) {
        "--seed: expected a whole number, found '1234567890123456789012345678901234567890…'"},
       {{"--wat\xff\x0c"}, "unknown option '--wat\\xff\\x0c'"},
       {{"--headless=yes"}, "--headless: takes no value"},
+      {{"--screenshot-dir", ""}, "--screenshot-dir: expected a directory, found \"\""},
+      {{"--screenshot-dir"}, "--screenshot-dir: missing value"},
       {{"--headless", "--record", "r.txt"}, "--record: only in the window, not with --headless"},
   };
   for (const auto& c : cases) {
@@ -121,6 +132,7 @@ TEST(OptionsTest, HelpListsEveryOption) {
   for (const char* option :
        {"--headless", "--script", "--trace ", "--trace-state", "--seed", "--start-time",
         "--max-ticks", "--shot", "--wav", "--record", "--dir", "--no-sound", "--no-mouse", "--no-gamepad",
+        "--no-pause-when-inactive", "--screenshot-dir",
         "--polls-per-tick", "--tail-ticks", "--fullscreen", "--version", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }

@@ -282,6 +282,111 @@ TEST_F(SdlHostTest, NoSoundOpensNoDeviceAndSaysNothing) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
+// The window's events as a user's desktop sends them.
+void PushWindowEvent(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  e.window.windowID = 1;
+  SDL_PushEvent(&e);
+}
+
+std::vector<InputEvent::Kind> KindsOf(Host& host) {
+  std::vector<InputEvent> events;
+  host.input().PollEvents(events);
+  std::vector<InputEvent::Kind> kinds;
+  for (const auto& e : events) kinds.push_back(e.kind);
+  return kinds;
+}
+
+double RealSeconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Alt+Tab must not cost the player the bakery: while the window is in the
+// background the clock stands still, and it goes on from there when it comes back.
+TEST_F(SdlHostTest, LosingTheFocusStopsTheClockUntilItComesBack) {
+  using Kind = InputEvent::Kind;
+  auto host = Open();
+  ASSERT_TRUE(host);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_TRUE(KindsOf(*host).empty());
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_EQ(KindsOf(*host), std::vector<Kind>{Kind::Paused});
+  const double stopped = host->clock().Seconds();
+  const uint64_t ticks = host->clock().Ticks();
+  SDL_Delay(80);
+  EXPECT_EQ(host->clock().Seconds(), stopped);
+  EXPECT_EQ(host->clock().Ticks(), ticks);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);  // once paused, it stays so
+  EXPECT_TRUE(KindsOf(*host).empty());
+  const double back = RealSeconds();
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_EQ(KindsOf(*host), std::vector<Kind>{Kind::Resumed});
+  SDL_Delay(20);
+  const double moved = host->clock().Seconds() - stopped;
+  EXPECT_GT(moved, 0.0);
+  EXPECT_LE(moved, RealSeconds() - back);  // none of the paused time counts
+}
+
+TEST_F(SdlHostTest, WithoutPauseWhenInactiveTheClockGoesOn) {
+  HostSettings settings;
+  settings.pause_when_inactive = false;
+  auto host = Open(settings);
+  ASSERT_TRUE(host);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_TRUE(KindsOf(*host).empty());
+  const double before = host->clock().Seconds();
+  SDL_Delay(80);
+  EXPECT_GE(host->clock().Seconds() - before, 0.079);
+}
+
+// Mouse input is the game's only while the window holds the pointer: in the game
+// scene, with the focus, not let go with Ctrl+F10. A click takes it back and is the
+// window's. F12 asks for a screenshot and never reaches the game.
+TEST_F(SdlHostTest, ThePointerIsTheGamesOnlyWhileHeld) {
+  using Kind = InputEvent::Kind;
+  auto host = Open();
+  ASSERT_TRUE(host);
+  const auto motion = [] {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.xrel = 3;
+    SDL_PushEvent(&e);
+  };
+  const auto click = [] {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    SDL_PushEvent(&e);
+  };
+  const auto key = [](SDL_Scancode code, Uint16 mod) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = code;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+  };
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  motion();  // the menus: the pointer is free
+  EXPECT_TRUE(KindsOf(*host).empty());
+  host->input().WantPointer(true);
+  motion();
+  EXPECT_EQ(KindsOf(*host), std::vector<Kind>{Kind::MouseMotion});
+  key(SDL_SCANCODE_F10, KMOD_LCTRL);
+  motion();
+  click();  // takes the pointer back
+  EXPECT_TRUE(KindsOf(*host).empty());
+  motion();
+  key(SDL_SCANCODE_F12, KMOD_NONE);
+  EXPECT_EQ(KindsOf(*host), (std::vector<Kind>{Kind::MouseMotion, Kind::Screenshot}));
+  host->input().WantPointer(false);
+  motion();
+  EXPECT_TRUE(KindsOf(*host).empty());
+}
+
 TEST(SdlHostNoDisplay, NoDisplayIsAFatalErrorPointingToHeadless) {
   setenv("SDL_VIDEODRIVER", "no-such-display", 1);
   try {

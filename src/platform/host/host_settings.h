@@ -20,11 +20,13 @@ struct HostSettings {
   bool mouse = true;        // false: mouse events never reach the game (--no-mouse)
   bool gamepad = true;      // false: game controllers are not opened (--no-gamepad)
   bool fullscreen = false;  // the window starts full screen
+  // Losing the focus stops the clock and the sound until it comes back (false:
+  // --no-pause-when-inactive).
+  bool pause_when_inactive = true;
   std::optional<std::filesystem::path> wav;  // headless: the sound goes to this file
 
-  // The window's icon, and the directory its F12 pictures go to.
+  // The window's icon.
   std::optional<IconImage> icon;
-  std::filesystem::path screenshot_dir;
 };
 
 }  // namespace host

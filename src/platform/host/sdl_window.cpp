@@ -161,6 +161,8 @@ bool SdlWindow::HasInputFocus() const {
   return (SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
+void SdlWindow::SetTitle(const char* title) { SDL_SetWindowTitle(sdl_.window, title); }
+
 void SdlWindow::ToggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(sdl_.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -36,6 +36,7 @@ class SdlWindow final : public FrameOut, public MessageBox {
   // The window's icon (the desktop's default when never set).
   void SetIcon(const IconImage& icon);
   void ToggleFullscreen();
+  void SetTitle(const char* title);
   // The window must be drawn again (exposed, resized, restored): done at the next
   // RedrawIfAsked, once however often it was asked.
   void AskRedraw() { redraw_ = true; }
