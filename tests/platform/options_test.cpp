@@ -24,6 +24,8 @@ TEST(OptionsTest, Defaults) {
   EXPECT_EQ(o.dir, ".");
   EXPECT_FALSE(o.dir_given);
   EXPECT_FALSE(o.no_gamepad);
+  EXPECT_EQ(o.scaling, host::Scaling::kAuto);
+  EXPECT_EQ(o.scale, 0);
 }
 
 TEST(OptionsTest, EveryOption) {
@@ -73,6 +75,25 @@ TEST(OptionsTest, EveryOption) {
   EXPECT_EQ(*Parse({"--record", "r.txt"}).record, "r.txt");
 }
 
+TEST(OptionsTest, ScalingModesAndStartingScaleReachTheHost) {
+  const struct {
+    std::vector<const char*> args;
+    host::Scaling scaling;
+    int scale;
+  } cases[] = {
+      {{"--scaling", "auto"}, host::Scaling::kAuto, 0},
+      {{"--scaling", "integer", "--scale", "1"}, host::Scaling::kInteger, 1},
+      {{"--scaling=sharp", "--scale=8"}, host::Scaling::kSharp, 8},
+      {{"--scaling", "smooth", "--scale", "3"}, host::Scaling::kSmooth, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    const host::HostSettings settings = platform::HostSettingsOf(Parse(c.args));
+    EXPECT_EQ(settings.scaling, c.scaling);
+    EXPECT_EQ(settings.scale, c.scale);
+  }
+}
+
 TEST(OptionsTest, BadOptionsAreUsageErrors) {
   const struct {
     std::vector<const char*> args;
@@ -104,6 +125,15 @@ TEST(OptionsTest, BadOptionsAreUsageErrors) {
        "--seed: expected a whole number, found '1234567890123456789012345678901234567890…'"},
       {{"--wat\xff\x0c"}, "unknown option '--wat\\xff\\x0c'"},
       {{"--headless=yes"}, "--headless: takes no value"},
+      {{"--scaling", "crisp"}, "--scaling: expected auto, integer, sharp or smooth, found 'crisp'"},
+      {{"--scaling", "Smooth"},
+       "--scaling: expected auto, integer, sharp or smooth, found 'Smooth'"},
+      {{"--scaling"}, "--scaling: missing value"},
+      {{"--scale", "0"}, "--scale: expected 1 to 8, found '0'"},
+      {{"--scale", "9"}, "--scale: expected 1 to 8, found '9'"},
+      {{"--scale", "x"}, "--scale: expected a whole number, found 'x'"},
+      {{"--scale", "2.5"}, "--scale: expected a whole number, found '2.5'"},
+      {{"--scale"}, "--scale: missing value"},
       {{"--headless", "--record", "r.txt"}, "--record: only in the window, not with --headless"},
   };
   for (const auto& c : cases) {
@@ -119,9 +149,11 @@ TEST(OptionsTest, BadOptionsAreUsageErrors) {
 TEST(OptionsTest, HelpListsEveryOption) {
   const std::string help = platform::HelpText();
   for (const char* option :
-       {"--headless", "--script", "--trace ", "--trace-state", "--seed", "--start-time",
-        "--max-ticks", "--shot", "--wav", "--record", "--dir", "--no-sound", "--no-mouse", "--no-gamepad",
-        "--polls-per-tick", "--tail-ticks", "--fullscreen", "--version", "--help"}) {
+       {"--headless",   "--script",     "--trace ",   "--trace-state", "--seed",
+        "--start-time", "--max-ticks",  "--shot",     "--wav",         "--record",
+        "--dir",        "--no-sound",   "--no-mouse", "--no-gamepad",  "--polls-per-tick",
+        "--tail-ticks", "--fullscreen", "--scaling",  "--scale ",      "--version",
+        "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }
