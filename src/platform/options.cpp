@@ -70,10 +70,14 @@ struct Flag {
   bool Options::*field;
 };
 constexpr Flag kFlags[] = {
-    {"--headless", &Options::headless},     {"--trace-state", &Options::trace_state},
-    {"--no-sound", &Options::no_sound},     {"--no-mouse", &Options::no_mouse},
-    {"--no-gamepad", &Options::no_gamepad}, {"--fullscreen", &Options::fullscreen},
-    {"--help", &Options::show_help},        {"-h", &Options::show_help},
+    {"--headless", &Options::headless},
+    {"--trace-state", &Options::trace_state},
+    {"--no-sound", &Options::no_sound},
+    {"--no-mouse", &Options::no_mouse},
+    {"--no-gamepad", &Options::no_gamepad},
+    {"--fullscreen", &Options::fullscreen},
+    {"--help", &Options::show_help},
+    {"-h", &Options::show_help},
     {"--version", &Options::show_version},
 };
 

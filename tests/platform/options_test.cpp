@@ -21,11 +21,11 @@ TEST(OptionsTest, Defaults) {
   EXPECT_EQ(o.start_time, 43200.0);
   EXPECT_EQ(o.polls_per_tick, 500);
   EXPECT_EQ(o.tail_ticks, 1000u);
+  EXPECT_EQ(o.scaling, host::Scaling::kAuto);
+  EXPECT_EQ(o.scale, 0);
   EXPECT_EQ(o.dir, ".");
   EXPECT_FALSE(o.dir_given);
   EXPECT_FALSE(o.no_gamepad);
-  EXPECT_EQ(o.scaling, host::Scaling::kAuto);
-  EXPECT_EQ(o.scale, 0);
 }
 
 TEST(OptionsTest, EveryOption) {
@@ -92,6 +92,9 @@ TEST(OptionsTest, ScalingModesAndStartingScaleReachTheHost) {
     EXPECT_EQ(settings.scaling, c.scaling);
     EXPECT_EQ(settings.scale, c.scale);
   }
+  const std::string help = platform::HelpText();
+  EXPECT_NE(help.find("--scaling MODE"), std::string::npos);
+  EXPECT_NE(help.find("--scale N"), std::string::npos);
 }
 
 TEST(OptionsTest, BadOptionsAreUsageErrors) {
@@ -114,6 +117,15 @@ TEST(OptionsTest, BadOptionsAreUsageErrors) {
       {{"--shot", "5:"}, "--shot: expected TICK:FILE.png, found '5:'"},
       {{"--polls-per-tick", "0"}, "--polls-per-tick: expected 1 to 100000, found '0'"},
       {{"--polls-per-tick", "100001"}, "--polls-per-tick: expected 1 to 100000, found '100001'"},
+      {{"--scaling", "crisp"}, "--scaling: expected auto, integer, sharp or smooth, found 'crisp'"},
+      {{"--scaling", "Smooth"},
+       "--scaling: expected auto, integer, sharp or smooth, found 'Smooth'"},
+      {{"--scaling"}, "--scaling: missing value"},
+      {{"--scale", "0"}, "--scale: expected 1 to 8, found '0'"},
+      {{"--scale", "9"}, "--scale: expected 1 to 8, found '9'"},
+      {{"--scale", "x"}, "--scale: expected a whole number, found 'x'"},
+      {{"--scale", "2.5"}, "--scale: expected a whole number, found '2.5'"},
+      {{"--scale"}, "--scale: missing value"},
       {{"--max-ticks", "11011281"},
        "--max-ticks: expected at most 11011280 ticks (a week), found '11011281'"},
       {{"--tail-ticks", "18446744073709551615"},
@@ -125,15 +137,6 @@ TEST(OptionsTest, BadOptionsAreUsageErrors) {
        "--seed: expected a whole number, found '1234567890123456789012345678901234567890…'"},
       {{"--wat\xff\x0c"}, "unknown option '--wat\\xff\\x0c'"},
       {{"--headless=yes"}, "--headless: takes no value"},
-      {{"--scaling", "crisp"}, "--scaling: expected auto, integer, sharp or smooth, found 'crisp'"},
-      {{"--scaling", "Smooth"},
-       "--scaling: expected auto, integer, sharp or smooth, found 'Smooth'"},
-      {{"--scaling"}, "--scaling: missing value"},
-      {{"--scale", "0"}, "--scale: expected 1 to 8, found '0'"},
-      {{"--scale", "9"}, "--scale: expected 1 to 8, found '9'"},
-      {{"--scale", "x"}, "--scale: expected a whole number, found 'x'"},
-      {{"--scale", "2.5"}, "--scale: expected a whole number, found '2.5'"},
-      {{"--scale"}, "--scale: missing value"},
       {{"--headless", "--record", "r.txt"}, "--record: only in the window, not with --headless"},
   };
   for (const auto& c : cases) {
@@ -149,11 +152,9 @@ TEST(OptionsTest, BadOptionsAreUsageErrors) {
 TEST(OptionsTest, HelpListsEveryOption) {
   const std::string help = platform::HelpText();
   for (const char* option :
-       {"--headless",   "--script",     "--trace ",   "--trace-state", "--seed",
-        "--start-time", "--max-ticks",  "--shot",     "--wav",         "--record",
-        "--dir",        "--no-sound",   "--no-mouse", "--no-gamepad",  "--polls-per-tick",
-        "--tail-ticks", "--fullscreen", "--scaling",  "--scale ",      "--version",
-        "--help"}) {
+       {"--headless", "--script", "--trace ", "--trace-state", "--seed", "--start-time",
+        "--max-ticks", "--shot", "--wav", "--record", "--dir", "--no-sound", "--no-mouse", "--no-gamepad",
+        "--polls-per-tick", "--tail-ticks", "--fullscreen", "--version", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

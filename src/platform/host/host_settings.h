@@ -28,16 +28,16 @@ enum class Scaling {
 inline constexpr int kMaxWindowScale = 8;
 
 struct HostSettings {
+  // How the window shows the picture, and its starting size in 640x480s, 1 to
+  // kMaxWindowScale (--scale; 0: twice where the desktop holds it, else once).
+  Scaling scaling = Scaling::kAuto;
+  int scale = 0;
+
   bool sound = true;        // false: no audio device is opened (--no-sound)
   bool mouse = true;        // false: mouse events never reach the game (--no-mouse)
   bool gamepad = true;      // false: game controllers are not opened (--no-gamepad)
   bool fullscreen = false;  // the window starts full screen
   std::optional<std::filesystem::path> wav;  // headless: the sound goes to this file
-
-  // How the window shows the picture, and its starting size in 640x480s, 1 to
-  // kMaxWindowScale (--scale; 0: twice where the desktop holds it, else once).
-  Scaling scaling = Scaling::kAuto;
-  int scale = 0;
 
   // The window's icon, and the directory its F12 pictures go to.
   std::optional<IconImage> icon;
