@@ -50,6 +50,20 @@ std::pair<uint64_t, std::filesystem::path> ParseShot(std::string_view text) {
           std::filesystem::path(std::string(text.substr(colon + 1)))};
 }
 
+host::Scaling ParseScaling(std::string_view option, std::string_view text) {
+  constexpr std::pair<std::string_view, host::Scaling> kModes[] = {
+      {"auto", host::Scaling::kAuto},
+      {"integer", host::Scaling::kInteger},
+      {"sharp", host::Scaling::kSharp},
+      {"smooth", host::Scaling::kSmooth},
+  };
+  for (const auto& [name, mode] : kModes) {
+    if (text == name) return mode;
+  }
+  throw UsageError(std::string(option) + ": expected auto, integer, sharp or smooth, found " +
+                   Quoted(text));
+}
+
 // The options without a value.
 struct Flag {
   std::string_view name;
@@ -109,6 +123,17 @@ constexpr Valued kValued[] = {
        }
        o.polls_per_tick = static_cast<int>(p);
      }},
+    {"--scaling",
+     [](Options& o, std::string_view n, std::string_view v) { o.scaling = ParseScaling(n, v); }},
+    {"--scale",
+     [](Options& o, std::string_view n, std::string_view v) {
+       const uint64_t s = ParseCount(n, v);
+       if (s < 1 || s > host::kMaxWindowScale) {
+         throw UsageError(std::string(n) + ": expected 1 to " +
+                          std::to_string(host::kMaxWindowScale) + ", found " + Quoted(v));
+       }
+       o.scale = static_cast<int>(s);
+     }},
 };
 
 template <typename Entry, size_t N>
@@ -157,6 +182,8 @@ host::HostSettings HostSettingsOf(const Options& options) {
   settings.fullscreen = options.fullscreen;
   settings.pause_when_inactive = !options.no_pause_when_inactive;
   settings.wav = options.wav;
+  settings.scaling = options.scaling;
+  settings.scale = options.scale;
   return settings;
 }
 
@@ -187,6 +214,13 @@ std::string HelpText() {
          "                         (500; at most 100000)\n"
          "  --tail-ticks N         ticks to run after the script's last event (1000)\n"
          "  --fullscreen           full-screen window\n"
+         "  --scaling MODE         how the picture fills the window: integer (the largest\n"
+         "                         whole multiple), sharp (the largest 4:3 box, crisp\n"
+         "                         pixels), smooth (the largest 4:3 box, one linear step)\n"
+         "                         or auto (default: integer when it fills at least 85 %\n"
+         "                         of the height sharp would, else sharp)\n"
+         "  --scale N              open the window at N times 640x480 (1 to 8; default 2\n"
+         "                         where the desktop holds it, else 1)\n"
          "  --version              print the version and exit\n"
          "  --help                 print this help and exit\n"
          "\n"

@@ -44,6 +44,8 @@ struct Options {
   int polls_per_tick = 500;
   uint64_t tail_ticks = 1000;
   bool fullscreen = false;
+  host::Scaling scaling = host::Scaling::kAuto;  // --scaling
+  int scale = 0;  // --scale: the window's starting size; 0: the default
   bool show_help = false;
   bool show_version = false;
 };

@@ -21,6 +21,8 @@ TEST(OptionsTest, Defaults) {
   EXPECT_EQ(o.start_time, 43200.0);
   EXPECT_EQ(o.polls_per_tick, 500);
   EXPECT_EQ(o.tail_ticks, 1000u);
+  EXPECT_EQ(o.scaling, host::Scaling::kAuto);
+  EXPECT_EQ(o.scale, 0);
   EXPECT_EQ(o.dir, ".");
   EXPECT_FALSE(o.dir_given);
   EXPECT_FALSE(o.no_gamepad);
@@ -82,6 +84,28 @@ TEST(OptionsTest, EveryOption) {
   EXPECT_EQ(*Parse({"--record", "r.txt"}).record, "r.txt");
 }
 
+TEST(OptionsTest, ScalingModesAndStartingScaleReachTheHost) {
+  const struct {
+    std::vector<const char*> args;
+    host::Scaling scaling;
+    int scale;
+  } cases[] = {
+      {{"--scaling", "auto"}, host::Scaling::kAuto, 0},
+      {{"--scaling", "integer", "--scale", "1"}, host::Scaling::kInteger, 1},
+      {{"--scaling=sharp", "--scale=8"}, host::Scaling::kSharp, 8},
+      {{"--scaling", "smooth", "--scale", "3"}, host::Scaling::kSmooth, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    const host::HostSettings settings = platform::HostSettingsOf(Parse(c.args));
+    EXPECT_EQ(settings.scaling, c.scaling);
+    EXPECT_EQ(settings.scale, c.scale);
+  }
+  const std::string help = platform::HelpText();
+  EXPECT_NE(help.find("--scaling MODE"), std::string::npos);
+  EXPECT_NE(help.find("--scale N"), std::string::npos);
+}
+
 TEST(OptionsTest, BadOptionsAreUsageErrors) {
   const struct {
     std::vector<const char*> args;
@@ -102,6 +126,15 @@ TEST(OptionsTest, BadOptionsAreUsageErrors) {
       {{"--shot", "5:"}, "--shot: expected TICK:FILE.png, found '5:'"},
       {{"--polls-per-tick", "0"}, "--polls-per-tick: expected 1 to 100000, found '0'"},
       {{"--polls-per-tick", "100001"}, "--polls-per-tick: expected 1 to 100000, found '100001'"},
+      {{"--scaling", "crisp"}, "--scaling: expected auto, integer, sharp or smooth, found 'crisp'"},
+      {{"--scaling", "Smooth"},
+       "--scaling: expected auto, integer, sharp or smooth, found 'Smooth'"},
+      {{"--scaling"}, "--scaling: missing value"},
+      {{"--scale", "0"}, "--scale: expected 1 to 8, found '0'"},
+      {{"--scale", "9"}, "--scale: expected 1 to 8, found '9'"},
+      {{"--scale", "x"}, "--scale: expected a whole number, found 'x'"},
+      {{"--scale", "2.5"}, "--scale: expected a whole number, found '2.5'"},
+      {{"--scale"}, "--scale: missing value"},
       {{"--max-ticks", "11011281"},
        "--max-ticks: expected at most 11011280 ticks (a week), found '11011281'"},
       {{"--tail-ticks", "18446744073709551615"},

@@ -31,7 +31,7 @@ class SdlHost final : public Host, public HostClock {
  public:
   explicit SdlHost(const HostSettings& settings)
       : timing_(TimingLog::FromEnvironment()),
-        window_(settings.fullscreen, *this, timing_.get()),
+        window_(settings, *this, timing_.get()),
         audio_(settings.sound, timing_.get()),
         events_(settings.mouse, settings.gamepad, window_, *this, timing_.get(),
                 settings.pause_when_inactive

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/host/frame_pixels.h"
 #include "platform/host/host_error.h"
 #include "platform/host/timing_log.h"
+#include "platform/host/window_scale.h"
 
 namespace host {
 namespace {
@@ -73,8 +75,11 @@ SdlWindow::Handles::~Handles() {
   if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-SdlWindow::SdlWindow(bool fullscreen, HostClock& clock, TimingLog* timing)
-    : clock_(clock), timing_(timing), refresh_s_(1.0 / kDefaultRefreshHz) {
+SdlWindow::SdlWindow(const HostSettings& settings, HostClock& clock, TimingLog* timing)
+    : clock_(clock),
+      timing_(timing),
+      scaling_(settings.scaling),
+      refresh_s_(1.0 / kDefaultRefreshHz) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoWindow(SDL_GetError());
   sdl_.video = true;
   // With no display SDL falls back to a driver that shows nothing: a game nobody
@@ -86,17 +91,20 @@ SdlWindow::SdlWindow(bool fullscreen, HostClock& clock, TimingLog* timing)
              "' video driver, which shows nothing)");
   }
 
-  // Twice the size where the desktop has room for it, else the picture's own size.
-  int scale = 1;
+  // The asked size, or the largest that the desktop holds; in full screen the size
+  // the window returns to.
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * kBaseWidth &&
-      usable.h >= 2 * kBaseHeight) {
-    scale = 2;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+  const WindowScale start = WindowScaleFor(settings.scale, usable.w, usable.h);
+  if (start.reduced) {
+    std::fprintf(
+        stderr, "piekarnia: --scale %d does not fit the desktop (%dx%d); opening at %dx%d\n",
+        settings.scale, usable.w, usable.h, kBaseWidth * start.scale, kBaseHeight * start.scale);
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE;
-  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   sdl_.window = SDL_CreateWindow("Piekarnia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 kBaseWidth * scale, kBaseHeight * scale, flags);
+                                 kBaseWidth * start.scale, kBaseHeight * start.scale, flags);
   if (sdl_.window == nullptr) NoWindow(SDL_GetError());
   SDL_SetWindowMinimumSize(sdl_.window, 320, 240);
 
@@ -105,12 +113,15 @@ SdlWindow::SdlWindow(bool fullscreen, HostClock& clock, TimingLog* timing)
     sdl_.renderer =
         SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (sdl_.renderer == nullptr) {
-      sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_SOFTWARE);
+      sdl_.renderer =
+          SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
     }
     if (sdl_.renderer == nullptr) NoWindow(SDL_GetError());
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(sdl_.renderer, &info) == 0) {
       target_textures_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+      max_texture_w_ = info.max_texture_width;
+      max_texture_h_ = info.max_texture_height;
     }
     if (RasterisesOnCpu(sdl_.renderer)) surface_mode_ = UseWindowSurface();
   }
@@ -189,7 +200,9 @@ bool SdlWindow::UseWindowSurface() {
   if (OpenWindowSurface()) return true;
   sdl_.renderer =
       SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (sdl_.renderer == nullptr) sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, 0);
+  if (sdl_.renderer == nullptr) {
+    sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_PRESENTVSYNC);
+  }
   if (sdl_.renderer == nullptr) NoWindow(SDL_GetError());
   return false;
 }
@@ -199,14 +212,14 @@ bool SdlWindow::UseWindowSurface() {
 void SdlWindow::DrawSurface(RowSpan changed, bool whole) {
   SDL_Surface* surface = SDL_GetWindowSurface(sdl_.window);
   if (surface == nullptr || surface->format->BytesPerPixel != 4 || frame_w_ <= 0) return;
-  const ViewRect box = FitView(surface->w, surface->h, frame_w_);
+  const ViewRect box = FitView(surface->w, surface->h, frame_w_, scaling_);
   if (surface != surface_ || !(box == surface_box_) ||
       xs_.first.size() != static_cast<size_t>(box.w)) {
     whole = true;
     surface_ = surface;
     surface_box_ = box;
-    xs_ = MapAxis(frame_w_, box.w);
-    ys_ = MapAxis(frame_h_, box.h);
+    xs_ = MapAxis(frame_w_, box.w, scaling_);
+    ys_ = MapAxis(frame_h_, box.h, scaling_);
   }
   if (box.w <= 0 || box.h <= 0 || shown_dac_.empty()) return;
   std::array<uint32_t, 256> colours{};
@@ -337,10 +350,15 @@ void SdlWindow::Draw() {
   SDL_RenderClear(sdl_.renderer);
   int out_w = 0, out_h = 0;
   if (sdl_.picture != nullptr && SDL_GetRendererOutputSize(sdl_.renderer, &out_w, &out_h) == 0) {
-    const ViewRect box = FitView(out_w, out_h, frame_w_);
+    const ViewRect box = FitView(out_w, out_h, frame_w_, scaling_);
     const SDL_Rect dst{box.x, box.y, box.w, box.h};
-    const Prescale want = PrescaleFor(box, frame_w_, frame_h_);
-    if (want.exact || !target_textures_) {
+    const bool smooth = scaling_ == Scaling::kSmooth;
+    SDL_SetTextureScaleMode(sdl_.picture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    Prescale want = PrescaleFor(box, frame_w_, frame_h_);
+    // Within the renderer's largest texture (0: no limit told).
+    if (max_texture_w_ > 0) want.sx = std::max(1, std::min(want.sx, max_texture_w_ / frame_w_));
+    if (max_texture_h_ > 0) want.sy = std::max(1, std::min(want.sy, max_texture_h_ / frame_h_));
+    if (smooth || want.exact || !target_textures_) {
       SDL_RenderCopy(sdl_.renderer, sdl_.picture, nullptr, &dst);
     } else {
       // Whole-factor enlargement first, then one smooth step down to the box: sharp
