@@ -139,30 +139,43 @@ TEST_F(SdlHostTest, ModeSwitchesShowEachPictureWhole) {
 }
 
 // A new palette entry or a changed pixel shows, and the rest stays as it was; the
-// last step needs the host to know which colours the changed row now holds.
+// last step needs the host to know which colours the changed row now holds. Both
+// ways of showing send only the changed rows: the window's surface and the
+// renderer's texture.
 TEST_F(SdlHostTest, ChangesOfAFewRowsShowAndTheRestStays) {
-  auto host = Open();
-  ASSERT_TRUE(host);
-  SDL_SetWindowSize(TheWindow(), 640, 480);
-  std::vector<InputEvent> events;
-  host->input().PollEvents(events);
-  TestPicture picture(640, 480);
-  host->frames().Present(picture.frame);
-  constexpr uint32_t kCyan = 0xFF00FFFFu;
-  picture.dac[9] = 0;  // colour 3, the top row: white to cyan
-  host->frames().Present(picture.frame);
-  EXPECT_EQ(PixelAt(5, 0), kCyan);
-  EXPECT_EQ(PixelAt(5, 1), kRed);
-  EXPECT_EQ(PixelAt(639, 479), kBlue);
-  picture.pixels[100 * 640 + 10] = 3;
-  host->frames().Present(picture.frame);
-  EXPECT_EQ(PixelAt(10, 100), kCyan);
-  EXPECT_EQ(PixelAt(11, 100), kRed);
-  picture.dac[9] = 63;  // back to white, the new pixel too
-  host->frames().Present(picture.frame);
-  EXPECT_EQ(PixelAt(5, 0), kWhite);
-  EXPECT_EQ(PixelAt(10, 100), kWhite);
-  EXPECT_EQ(PixelAt(10, 101), kRed);
+  for (const char* renderer : {"0", "1"}) {
+    SCOPED_TRACE(std::string("PIEKARNIA_WINDOW_RENDERER=") + renderer);
+    setenv("PIEKARNIA_WINDOW_RENDERER", renderer, 1);
+    auto host = Open();
+    unsetenv("PIEKARNIA_WINDOW_RENDERER");
+    ASSERT_TRUE(host);
+    EXPECT_EQ(SDL_GetRenderer(TheWindow()) != nullptr, renderer[0] == '1');
+    SDL_SetWindowSize(TheWindow(), 640, 480);
+    std::vector<InputEvent> events;
+    host->input().PollEvents(events);
+    TestPicture picture(640, 480);
+    host->frames().Present(picture.frame);
+    constexpr uint32_t kCyan = 0xFF00FFFFu;
+    picture.dac[9] = 0;  // colour 3, the top row: white to cyan
+    host->frames().Present(picture.frame);
+    EXPECT_EQ(PixelAt(5, 0), kCyan);
+    EXPECT_EQ(PixelAt(5, 1), kRed);
+    EXPECT_EQ(PixelAt(639, 479), kBlue);
+    picture.pixels[100 * 640 + 10] = 3;
+    host->frames().Present(picture.frame);
+    EXPECT_EQ(PixelAt(10, 100), kCyan);
+    EXPECT_EQ(PixelAt(11, 100), kRed);
+    picture.dac[9] = 63;  // back to white, the new pixel too
+    host->frames().Present(picture.frame);
+    EXPECT_EQ(PixelAt(5, 0), kWhite);
+    EXPECT_EQ(PixelAt(10, 100), kWhite);
+    EXPECT_EQ(PixelAt(10, 101), kRed);
+    picture.pixels[479 * 640 + 639] = 1;  // the last row alone
+    host->frames().Present(picture.frame);
+    EXPECT_EQ(PixelAt(639, 479), kRed);
+    EXPECT_EQ(PixelAt(638, 479), kBlue);
+    EXPECT_EQ(PixelAt(5, 0), kWhite);
+  }
 }
 
 TEST_F(SdlHostTest, ClosingTheWindowAndKeysArriveAsEvents) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -108,7 +109,11 @@ SdlWindow::SdlWindow(const HostSettings& settings, HostClock& clock, TimingLog* 
   if (sdl_.window == nullptr) NoWindow(SDL_GetError());
   SDL_SetWindowMinimumSize(sdl_.window, 320, 240);
 
-  surface_mode_ = !HasGpuDevice() && OpenWindowSurface();
+  // PIEKARNIA_WINDOW_RENDERER=1 keeps a renderer even where it rasterises on the
+  // CPU (to compare the two ways, and for the tests of the renderer's way).
+  const char* renderer_asked = std::getenv("PIEKARNIA_WINDOW_RENDERER");
+  const bool keep_renderer = renderer_asked != nullptr && std::string(renderer_asked) == "1";
+  surface_mode_ = !keep_renderer && !HasGpuDevice() && OpenWindowSurface();
   if (!surface_mode_) {
     sdl_.renderer =
         SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -123,7 +128,7 @@ SdlWindow::SdlWindow(const HostSettings& settings, HostClock& clock, TimingLog* 
       max_texture_w_ = info.max_texture_width;
       max_texture_h_ = info.max_texture_height;
     }
-    if (RasterisesOnCpu(sdl_.renderer)) surface_mode_ = UseWindowSurface();
+    if (!keep_renderer && RasterisesOnCpu(sdl_.renderer)) surface_mode_ = UseWindowSurface();
   }
 
   SDL_DisplayMode mode{};
@@ -272,72 +277,46 @@ void SdlWindow::Present(const Frame& frame) {
     return;
   }
   // Showing a picture costs far more than comparing it: a game that marks the page
-  // changed without changing it costs nothing here.
-  if (surface_mode_) {
-    PresentToSurface(frame);
-    return;
-  }
-  if (SameAsShown(frame)) return;
+  // changed without changing it costs nothing here, and a change of a few rows (a
+  // pulsing menu item) converts and sends only those rows.
+  bool whole = false;
+  const RowSpan changed = KeepChangedRows(frame, whole);
+  if (changed.empty()) return;
   const double called_s = timing_ ? clock_.Seconds() : 0;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(sdl_.picture, nullptr, &pixels, &pitch) != 0) return;
-  ConvertFrame(frame, static_cast<uint32_t*>(pixels), pitch);
-  SDL_UnlockTexture(sdl_.picture);
-  KeepShown(frame);
-  Draw();
+  if (surface_mode_) {
+    DrawSurface(changed, whole);
+  } else {
+    const SDL_Rect band{0, changed.first, frame.width, changed.last - changed.first + 1};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(sdl_.picture, &band, &pixels, &pitch) != 0) return;
+    ConvertRows(frame, changed.first, changed.last, static_cast<uint32_t*>(pixels), pitch);
+    SDL_UnlockTexture(sdl_.picture);
+    Draw();
+  }
   if (timing_) timing_->Line("present", called_s, clock_.Seconds());
 }
 
-// Only the rows that changed are compared, kept and drawn.
-void SdlWindow::PresentToSurface(const Frame& frame) {
-  const bool whole = shown_dac_.empty();
+// The rows of the frame that look different from the picture shown (all of them
+// when nothing of its size was shown yet: whole), which it keeps as shown.
+RowSpan SdlWindow::KeepChangedRows(const Frame& frame, bool& whole) {
+  whole = shown_dac_.empty();
   const RowSpan changed =
       whole ? RowSpan{0, frame.height - 1}
             : ChangedRows(frame, shown_pixels_.data(), shown_dac_.data(), shown_rows_);
-  if (changed.empty()) return;
-  const double called_s = timing_ ? clock_.Seconds() : 0;
-  if (whole) {
-    KeepShown(frame);
-  } else {  // the other rows are the same already
-    shown_dac_.assign(frame.dac, frame.dac + 768);
-    for (int y = changed.first; y <= changed.last; ++y) {
-      std::memcpy(shown_pixels_.data() + static_cast<size_t>(y) * frame.width,
-                  frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch,
-                  static_cast<size_t>(frame.width));
-    }
-  }
-  shown_rows_.resize(frame.height);
-  for (int y = changed.first; y <= changed.last; ++y) {
-    shown_rows_[y] =
-        RowColours(shown_pixels_.data() + static_cast<size_t>(y) * frame.width, frame.width);
-  }
-  DrawSurface(changed, whole);
-  if (timing_) timing_->Line("present", called_s, clock_.Seconds());
-}
-
-bool SdlWindow::SameAsShown(const Frame& frame) const {
-  if (shown_dac_.empty() || std::memcmp(shown_dac_.data(), frame.dac, shown_dac_.size()) != 0) {
-    return false;
-  }
-  for (int y = 0; y < frame.height; ++y) {
-    if (std::memcmp(shown_pixels_.data() + static_cast<size_t>(y) * frame.width,
-                    frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch,
-                    static_cast<size_t>(frame.width)) != 0) {
-      return false;
-    }
-  }
-  return true;
-}
-
-void SdlWindow::KeepShown(const Frame& frame) {
+  if (changed.empty()) return changed;
   shown_dac_.assign(frame.dac, frame.dac + 768);
   shown_pixels_.resize(static_cast<size_t>(frame.width) * frame.height);
-  for (int y = 0; y < frame.height; ++y) {
-    std::memcpy(shown_pixels_.data() + static_cast<size_t>(y) * frame.width,
-                frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch,
-                static_cast<size_t>(frame.width));
+  shown_rows_.resize(frame.height);
+  for (int y = changed.first; y <= changed.last; ++y) {
+    uint8_t* row = shown_pixels_.data() + static_cast<size_t>(y) * frame.width;
+    const uint8_t* in = frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch;
+    // A row that changed only in its colours' levels keeps its pixels and colours.
+    if (!whole && std::memcmp(row, in, static_cast<size_t>(frame.width)) == 0) continue;
+    std::memcpy(row, in, static_cast<size_t>(frame.width));
+    shown_rows_[y] = RowColours(row, frame.width);
   }
+  return changed;
 }
 
 void SdlWindow::Draw() {

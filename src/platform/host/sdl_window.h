@@ -61,9 +61,7 @@ class SdlWindow final : public FrameOut, public MessageBox {
 
   void Draw();
   bool MakeTextures(int width, int height);
-  bool SameAsShown(const Frame& frame) const;
-  void KeepShown(const Frame& frame);
-  void PresentToSurface(const Frame& frame);
+  RowSpan KeepChangedRows(const Frame& frame, bool& whole);
   bool OpenWindowSurface();
   bool UseWindowSurface();
   void DrawSurface(RowSpan changed, bool whole);
