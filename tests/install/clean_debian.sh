@@ -25,10 +25,13 @@ done
 
 work="$(mktemp -d /tmp/piekarnia-clean-debian.XXXXXX)"
 chroot_dir="$work/root"
+# Every mount inside the root (ours of /proc, and any that a failed debootstrap left)
+# is undone before the root is removed; with one still there the root is left alone.
+mounts_inside() { awk -v d="$chroot_dir/" 'index($2, d) == 1 {print $2}' /proc/mounts | sort -r; }
 cleanup() {
-  if mountpoint -q "$chroot_dir/proc"; then umount "$chroot_dir/proc"; fi
-  if mountpoint -q "$chroot_dir/proc"; then
-    echo "$chroot_dir/proc is still mounted: $work left in place" >&2
+  for m in $(mounts_inside); do umount "$m" || true; done
+  if [[ -n "$(mounts_inside)" ]]; then
+    echo "still mounted: $(mounts_inside | tr '\n' ' '); $work left in place" >&2
   elif [[ $keep -eq 1 ]]; then
     echo "the root is kept in $chroot_dir"
   else
