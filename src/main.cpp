@@ -48,7 +48,6 @@ int Run(int argc, char** argv) {
   std::unique_ptr<host::Host> host;
   try {
     host::HostSettings settings = platform::HostSettingsOf(options);
-    settings.screenshot_dir = dirs.screenshots;
     if (!options.headless && dirs.icon) settings.icon = platform::ReadWindowIcon(*dirs.icon);
     host = options.headless ? host::MakeHeadlessHost(settings) : host::LoadWindowHost(settings);
   } catch (const host::HostError& e) {

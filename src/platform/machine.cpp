@@ -23,6 +23,7 @@
 #include "platform/recorder.h"
 #include "platform/render_ahead.h"
 #include "platform/screenshot.h"
+#include "platform/screenshot_name.h"
 #include "platform/script.h"
 #include "platform/stop.h"
 #include "platform/stop_signals.h"
@@ -31,9 +32,6 @@
 namespace platform {
 namespace {
 
-// Host events are pumped at every new tick and after this many polls in between:
-// often enough for a prompt key in the window, rarely enough to cost nothing.
-constexpr int kPumpPolls = 64;
 constexpr const char* kDefaultBlaster = "A220 I5 D1 T4";
 constexpr const char* kVersion = "1.0";
 // The longest message printed, in characters.
@@ -120,7 +118,7 @@ struct Machine::Impl {
     // the game does.
     if (StopSignal() != 0) throw Stop{0, "signal"};
     const uint64_t now = tick_counter != nullptr ? *tick_counter : clock.Ticks();
-    if (now == polled_tick && ++polls_since_round < kPumpPolls) [[likely]] {
+    if (now == polled_tick && !round_due) [[likely]] {
       if (changed) {
         idle_polls = 0;
       } else if (++idle_polls >= options.polls_per_tick) [[unlikely]] {
@@ -131,7 +129,8 @@ struct Machine::Impl {
     PollWithRound(now, changed);
   }
 
-  // A poll at a new tick, or one whose round of host input is due.
+  // A poll at a new tick, or the first after an idle wake: host input is taken once
+  // per tick and per wake (an input event ends the host's wait), never in between.
   [[gnu::noinline]] void PollWithRound(uint64_t now, bool changed) {
     if (now != polled_tick) {
       polled_tick = now;
@@ -158,13 +157,14 @@ struct Machine::Impl {
   }
 
   [[gnu::noinline]] void Idle() {
-    PlaySound();  // fed before the host sleeps
+    PresentIfDue();  // what the game drew shows before the host sleeps
+    PlaySound();     // and the sound is fed
     if (recorder) {
       WaitForTheHostsNextTick();
     } else {
       clock.IdleUntilNextTick();
     }
-    polls_since_round = kPumpPolls;  // the idle may have ended on an input event
+    round_due = true;  // the idle may have ended on an input event
     // A wake with no new tick and no input (the window waking to feed the sound)
     // goes back to idle after the next poll's round, not after P more polls: a
     // tick then holds about P polls in the window as in a replay, and the wakes
@@ -184,13 +184,14 @@ struct Machine::Impl {
     ++paced_tick;
   }
 
-  // Host input: applied at once, or, while recording, kept for the next tick.
+  // Host input: applied at once, or, while recording, kept for the next tick (the
+  // window's own requests are never recorded: they are done at once).
   bool Take() {
     events.clear();
     input.PollEvents(events);
     bool arrived = false;
     for (const auto& e : events) {
-      if (recorder && e.kind != host::InputEvent::Kind::Quit) {
+      if (recorder && IsGameInput(e)) {
         held.push_back(e);
       } else {
         arrived |= Apply(e);
@@ -199,17 +200,32 @@ struct Machine::Impl {
     return arrived;
   }
 
+  static bool IsGameInput(const host::InputEvent& e) {
+    using Kind = host::InputEvent::Kind;
+    return e.kind == Kind::KeyDown || e.kind == Kind::KeyUp || e.kind == Kind::MouseMotion ||
+           e.kind == Kind::MouseButton;
+  }
+
   // Host input, sound and presenting. True when input arrived.
   bool Round() {
-    polls_since_round = 0;
-    const bool input = Take();
+    round_due = false;
+    const bool arrived = Take();
     PlaySound();
+    PresentIfDue();
+    // The window holds the pointer only while the game tracks the mouse.
+    if (const bool wanted = kit.MouseTracking(); wanted != pointer_wanted) {
+      pointer_wanted = wanted;
+      input.WantPointer(wanted);
+    }
+    return arrived;
+  }
+
+  void PresentIfDue() {
     if (kit.TakeChanged()) present_pending = true;
     if (present_pending && frames.PresentDue()) {
       frames.Present(kit.ShownFrame());
       present_pending = false;
     }
-    return input;
   }
 
   // The card plays up to now: into the host's audio output, or ahead into a
@@ -271,8 +287,33 @@ struct Machine::Impl {
         return true;
       case Kind::Quit:
         throw Stop{0, "window closed"};
+      case Kind::Screenshot:
+        SaveScreenshot();
+        return false;
+      case Kind::Paused:
+        trace.Emit("pause");
+        return false;
+      case Kind::Resumed:
+        trace.Emit("resume");
+        return false;
     }
     return false;
+  }
+
+  // F12's picture of the screen, in the screenshot directory under a name of its
+  // own. A picture that cannot be written is reported and the game goes on.
+  void SaveScreenshot() {
+    try {
+      const auto path =
+          SaveShotInto(kit.ShownFrame(), options.screenshot_dir.value_or(options.dir));
+      const std::string shown = Excerpt(path.string(), kMessageChars);
+      std::fprintf(stderr, "piekarnia: screenshot saved to %s\n", shown.c_str());
+      trace.Emit("screenshot", {{"file", shown}});
+    } catch (const FatalError& e) {
+      const std::string why = Excerpt(e.what(), kMessageChars);
+      std::fprintf(stderr, "piekarnia: screenshot not saved: %s\n", why.c_str());
+      trace.Emit("screenshot", {{"error", why}});
+    }
   }
 
   Options options;
@@ -313,7 +354,8 @@ struct Machine::Impl {
   uint64_t polled_tick = UINT64_MAX;
   float timer_seconds = 0;
   int idle_polls = 0;
-  int polls_since_round = 0;
+  bool round_due = false;
+  bool pointer_wanted = false;
   uint64_t seen_presses = 0;
   bool present_pending = false;
   std::vector<host::InputEvent> events;

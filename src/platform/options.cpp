@@ -50,6 +50,20 @@ std::pair<uint64_t, std::filesystem::path> ParseShot(std::string_view text) {
           std::filesystem::path(std::string(text.substr(colon + 1)))};
 }
 
+host::Scaling ParseScaling(std::string_view option, std::string_view text) {
+  constexpr std::pair<std::string_view, host::Scaling> kModes[] = {
+      {"auto", host::Scaling::kAuto},
+      {"integer", host::Scaling::kInteger},
+      {"sharp", host::Scaling::kSharp},
+      {"smooth", host::Scaling::kSmooth},
+  };
+  for (const auto& [name, mode] : kModes) {
+    if (text == name) return mode;
+  }
+  throw UsageError(std::string(option) + ": expected auto, integer, sharp or smooth, found " +
+                   Quoted(text));
+}
+
 // The options without a value.
 struct Flag {
   std::string_view name;
@@ -61,6 +75,7 @@ constexpr Flag kFlags[] = {
     {"--no-sound", &Options::no_sound},
     {"--no-mouse", &Options::no_mouse},
     {"--no-gamepad", &Options::no_gamepad},
+    {"--no-pause-when-inactive", &Options::no_pause_when_inactive},
     {"--fullscreen", &Options::fullscreen},
     {"--help", &Options::show_help},
     {"-h", &Options::show_help},
@@ -79,6 +94,11 @@ constexpr Valued kValued[] = {
     {"--wav", [](Options& o, std::string_view, std::string_view v) { o.wav = std::string(v); }},
     {"--record",
      [](Options& o, std::string_view, std::string_view v) { o.record = std::string(v); }},
+    {"--screenshot-dir",
+     [](Options& o, std::string_view n, std::string_view v) {
+       if (v.empty()) throw UsageError(std::string(n) + ": expected a directory, found \"\"");
+       o.screenshot_dir = std::string(v);
+     }},
     {"--dir",
      [](Options& o, std::string_view, std::string_view v) {
        o.dir = std::string(v);
@@ -102,6 +122,17 @@ constexpr Valued kValued[] = {
                           ", found " + Quoted(v));
        }
        o.polls_per_tick = static_cast<int>(p);
+     }},
+    {"--scaling",
+     [](Options& o, std::string_view n, std::string_view v) { o.scaling = ParseScaling(n, v); }},
+    {"--scale",
+     [](Options& o, std::string_view n, std::string_view v) {
+       const uint64_t s = ParseCount(n, v);
+       if (s < 1 || s > host::kMaxWindowScale) {
+         throw UsageError(std::string(n) + ": expected 1 to " +
+                          std::to_string(host::kMaxWindowScale) + ", found " + Quoted(v));
+       }
+       o.scale = static_cast<int>(s);
      }},
 };
 
@@ -149,7 +180,10 @@ host::HostSettings HostSettingsOf(const Options& options) {
   settings.mouse = !options.no_mouse;
   settings.gamepad = !options.no_gamepad;
   settings.fullscreen = options.fullscreen;
+  settings.pause_when_inactive = !options.no_pause_when_inactive;
   settings.wav = options.wav;
+  settings.scaling = options.scaling;
+  settings.scale = options.scale;
   return settings;
 }
 
@@ -172,10 +206,21 @@ std::string HelpText() {
          "  --no-sound             no sound card (BLASTER is empty)\n"
          "  --no-mouse             no mouse driver\n"
          "  --no-gamepad           no gamepads\n"
+         "  --no-pause-when-inactive\n"
+         "                         the game plays on while the window is in the background\n"
+         "  --screenshot-dir DIR   where F12 saves its pictures (default: the run directory,\n"
+         "                         or the pictures folder's piekarnia/ when installed)\n"
          "  --polls-per-tick P     polls without change before idling to the next tick\n"
          "                         (500; at most 100000)\n"
          "  --tail-ticks N         ticks to run after the script's last event (1000)\n"
          "  --fullscreen           full-screen window\n"
+         "  --scaling MODE         how the picture fills the window: integer (the largest\n"
+         "                         whole multiple), sharp (the largest 4:3 box, crisp\n"
+         "                         pixels), smooth (the largest 4:3 box, one linear step)\n"
+         "                         or auto (default: integer when it fills at least 85 %\n"
+         "                         of the height sharp would, else sharp)\n"
+         "  --scale N              open the window at N times 640x480 (1 to 8; default 2\n"
+         "                         where the desktop holds it, else 1)\n"
          "  --version              print the version and exit\n"
          "  --help                 print this help and exit\n"
          "\n"

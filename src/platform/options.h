@@ -21,8 +21,8 @@ struct Options {
   std::optional<std::filesystem::path> script;
   std::optional<std::filesystem::path> trace;
   bool trace_state = false;
-  std::optional<uint64_t> seed;          // default: from the clock, written in the trace
-  double start_time = 43200.0;           // virtual timer start, seconds since midnight
+  std::optional<uint64_t> seed;  // default: from the clock, written in the trace
+  double start_time = 43200.0;   // virtual timer start, seconds since midnight
   std::optional<uint64_t> max_ticks;
   std::vector<std::pair<uint64_t, std::filesystem::path>> shots;  // --shot TICK:FILE.png
   std::optional<std::filesystem::path> wav;
@@ -36,9 +36,16 @@ struct Options {
   bool no_sound = false;
   bool no_mouse = false;
   bool no_gamepad = false;
+  // The window pauses the game while it is in the background; true: it plays on.
+  bool no_pause_when_inactive = false;
+  // Where F12 puts its pictures (--screenshot-dir; else set with the run's
+  // directories, and the run directory when nothing set it).
+  std::optional<std::filesystem::path> screenshot_dir;
   int polls_per_tick = 500;
   uint64_t tail_ticks = 1000;
   bool fullscreen = false;
+  host::Scaling scaling = host::Scaling::kAuto;  // --scaling
+  int scale = 0;  // --scale: the window's starting size; 0: the default
   bool show_help = false;
   bool show_version = false;
 };

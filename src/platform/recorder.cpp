@@ -38,6 +38,9 @@ std::string ScriptLine(uint64_t tick, const host::InputEvent& e) {
     case Kind::MouseButton:
       return at + "button " + ButtonName(e.button) + (e.down ? " down" : " up");
     case Kind::Quit:
+    case Kind::Screenshot:
+    case Kind::Paused:
+    case Kind::Resumed:
       return {};
   }
   return {};

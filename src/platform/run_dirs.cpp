@@ -210,6 +210,11 @@ RunDirs SettleRunDirs(Options& options, std::string_view data_name,
   RunDirs dirs = FindRunDirs(dir, CurrentSurroundings(), BuiltInstallLayout(), data_name);
   options.dir = dirs.data;
   if (dirs.settings != dirs.data) options.write_dir = dirs.settings;
+  if (options.screenshot_dir) {
+    dirs.screenshots = *options.screenshot_dir;
+  } else {
+    options.screenshot_dir = dirs.screenshots;
+  }
   const std::string problem = PrepareSettings(dirs, settings_file);
   if (!problem.empty()) PrintErrorLine(problem + " (the settings will not be kept)");
   return dirs;

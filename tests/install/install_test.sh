@@ -39,6 +39,22 @@ cmp -s "$tmp/expected" "$tmp/installed" || fail "share/piekarnia/dane differs fr
 desktop-file-validate "$prefix/share/applications/$app.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --explain "$prefix/share/metainfo/$app.metainfo.xml" >/dev/null ||
   fail "metainfo: $(appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml")"
+# What the desktop entry and the metainfo name is in the tree: the command, the icon,
+# the desktop id and the binary.
+entry="$prefix/share/applications/$app.desktop"
+metainfo="$prefix/share/metainfo/$app.metainfo.xml"
+field() { sed -n "s/^$1=//p" "$entry"; }
+exec_binary="$(field Exec | cut -d' ' -f1)"
+[[ -x "$prefix/bin/$exec_binary" ]] || fail "Exec names $exec_binary, not in bin/"
+icon="$(field Icon)"
+compgen -G "$prefix/share/icons/hicolor/*/apps/$icon.png" >/dev/null ||
+  fail "Icon names $icon, not in share/icons/hicolor"
+tag() { sed -n "s|.*<$1[^>]*>\(.*\)</$1>.*|\1|p" "$metainfo"; }
+[[ "$(tag launchable)" == "$app.desktop" ]] || fail "metainfo launchable: $(tag launchable)"
+[[ -x "$prefix/bin/$(tag binary)" ]] || fail "metainfo binary $(tag binary) not in bin/"
+[[ "$(tag icon)" == "$icon" ]] || fail "metainfo icon $(tag icon), desktop entry $icon"
+[[ "$(tag id)" == "$app" ]] || fail "metainfo id: $(tag id)"
+
 # Every option the program knows is in its man page.
 gzip -dc "$prefix/share/man/man6/piekarnia.6.gz" | sed 's/\\-/-/g' > "$tmp/man"
 for option in $("$prefix/bin/piekarnia" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do

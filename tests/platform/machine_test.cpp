@@ -69,12 +69,40 @@ TEST_F(MachineTest, TakingAKeyCountsAsAChange) {
   EXPECT_EQ(host_.Ticks(), 1u);
 }
 
-TEST_F(MachineTest, HostEventsArePumpedAtTicksNotOnEveryPoll) {
+// Host input is taken once a tick and once after each idle wake (an event ends the
+// host's wait), never while the game polls in between.
+TEST_F(MachineTest, HostEventsArePumpedAtTicksAndWakesNotOnEveryPoll) {
   options_.polls_per_tick = 1000000;
   auto& m = Start();
   for (int i = 0; i < 6400; ++i) m.Timer();
-  EXPECT_GE(host_.pumps, 50);
-  EXPECT_LE(host_.pumps, 200);
+  EXPECT_EQ(host_.pumps, 1);
+  host_.SetTicks(1);
+  for (int i = 0; i < 6400; ++i) m.Timer();
+  EXPECT_EQ(host_.pumps, 2);
+
+  options_.polls_per_tick = 10;
+  host_ = support::ScriptedHost();
+  auto& idling = Start();
+  int polls = 0;
+  while (host_.idles < 10) {  // each idle ends at a new tick
+    idling.Timer();
+    ++polls;
+  }
+  EXPECT_EQ(polls, 10 * 11);  // the tick's first poll, then ten without change
+  EXPECT_EQ(host_.pumps, 10);
+}
+
+// What the game drew is shown before the host sleeps, not a tick later.
+TEST_F(MachineTest, PresentsBeforeIdling) {
+  options_.polls_per_tick = 10;
+  auto& m = Start();
+  m.Timer();
+  m.kit().SetMode320x200();
+  const int before = host_.presents;
+  m.kit().FillRect(1, 5, 0, 0, 10, 10);
+  while (host_.idles == 0) m.Timer();
+  EXPECT_EQ(host_.presents, before + 1);
+  EXPECT_EQ(host_.last_frame[0], 5);
 }
 
 TEST_F(MachineTest, PresentsTheShownPageOnceItChanged) {
@@ -192,6 +220,70 @@ TEST_F(MachineTest, ScreenshotAfterItsTickInTheDacColours) {
   EXPECT_EQ(rgb[0], 255);
   EXPECT_EQ(rgb[1], 32 * 255 / 63);
   EXPECT_EQ(rgb[2], 4);
+}
+
+// F12: the shown screen in its DAC colours under a time-stamped name in the
+// screenshot directory (made when missing), said on stderr and in the trace; one
+// that cannot be written is reported and the game goes on. The pause of a window in
+// the background shows in the trace.
+TEST_F(MachineTest, ScreenshotsAndPausesAskedForByTheWindow) {
+  using Kind = host::InputEvent::Kind;
+  const auto event = [](Kind kind) {
+    host::InputEvent e;
+    e.kind = kind;
+    return e;
+  };
+  const auto dir = options_.dir / "pictures" / "piekarnia";
+  options_.screenshot_dir = dir;
+  options_.trace = options_.dir / "trace.jsonl";
+  host_.Queue(2, event(Kind::Screenshot));
+  host_.Queue(2, event(Kind::Screenshot));
+  host_.Queue(3, event(Kind::Paused));
+  host_.Queue(3, event(Kind::Resumed));
+  auto& m = Start();
+  m.kit().SetMode320x200();
+  uint8_t dac[768] = {};
+  dac[3 * 9 + 0] = 63, dac[3 * 9 + 2] = 21;
+  m.kit().SetPaletteRange(dac, 0, 255);
+  m.kit().FillRect(1, 9, 0, 0, 319, 199);
+  ::testing::internal::CaptureStderr();
+  while (m.ticks() < 4) m.Timer();
+  const std::string said = ::testing::internal::GetCapturedStderr();
+
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) files.push_back(entry.path());
+  ASSERT_EQ(files.size(), 2u);  // two in one second: two names
+  for (const auto& file : files) {
+    EXPECT_TRUE(file.filename().string().starts_with("piekarnia-")) << file;
+    EXPECT_EQ(file.extension(), ".png");
+    EXPECT_NE(said.find("screenshot saved to " + file.string()), std::string::npos) << said;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_file(&image, file.c_str()), 0);
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+    EXPECT_EQ(image.width, 320u);
+    EXPECT_EQ(rgb[0], 255);
+    EXPECT_EQ(rgb[2], 21 * 255 / 63);
+  }
+  machine_.reset();
+  const std::string trace = support::ReadFile(*options_.trace);
+  EXPECT_NE(trace.find("\"ev\":\"screenshot\",\"file\":"), std::string::npos);
+  EXPECT_NE(trace.find("{\"tick\":3,\"ev\":\"pause\"}"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("{\"tick\":3,\"ev\":\"resume\"}"), std::string::npos);
+
+  // A file where the directory should be: reported, and the run goes on.
+  host_ = support::ScriptedHost();
+  support::WriteFile(options_.dir / "taken", "x");
+  options_.screenshot_dir = options_.dir / "taken" / "piekarnia";
+  host_.Queue(1, event(Kind::Screenshot));
+  auto& again = Start();
+  ::testing::internal::CaptureStderr();
+  while (again.ticks() < 3) again.Timer();
+  const std::string refused = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(refused.find("screenshot not saved: "), std::string::npos) << refused;
+  EXPECT_NE(refused.find("taken"), std::string::npos) << refused;
 }
 
 TEST_F(MachineTest, ScriptedRunGivesTheSameTraceTwice) {

@@ -21,9 +21,14 @@ TEST(OptionsTest, Defaults) {
   EXPECT_EQ(o.start_time, 43200.0);
   EXPECT_EQ(o.polls_per_tick, 500);
   EXPECT_EQ(o.tail_ticks, 1000u);
+  EXPECT_EQ(o.scaling, host::Scaling::kAuto);
+  EXPECT_EQ(o.scale, 0);
   EXPECT_EQ(o.dir, ".");
   EXPECT_FALSE(o.dir_given);
   EXPECT_FALSE(o.no_gamepad);
+  EXPECT_FALSE(o.no_pause_when_inactive);
+  EXPECT_FALSE(o.screenshot_dir);
+  EXPECT_TRUE(platform::HostSettingsOf(o).pause_when_inactive);
 }
 
 TEST(OptionsTest, EveryOption) {
@@ -48,6 +53,9 @@ TEST(OptionsTest, EveryOption) {
                         "--no-sound",
                         "--no-mouse",
                         "--no-gamepad",
+                        "--no-pause-when-inactive",
+                        "--screenshot-dir",
+                        "pictures",
                         "--polls-per-tick",
                         "7",
                         "--tail-ticks",
@@ -56,7 +64,10 @@ TEST(OptionsTest, EveryOption) {
                         "--version",
                         "--help"});
   EXPECT_TRUE(o.headless && o.trace_state && o.no_sound && o.no_mouse && o.no_gamepad &&
-              o.fullscreen && o.show_version && o.show_help && o.dir_given);
+              o.no_pause_when_inactive && o.fullscreen && o.show_version && o.show_help &&
+              o.dir_given);
+  EXPECT_FALSE(platform::HostSettingsOf(o).pause_when_inactive);
+  EXPECT_EQ(*o.screenshot_dir, "pictures");
   EXPECT_EQ(*o.script, "s.txt");
   EXPECT_EQ(*o.trace, "t.jsonl");
   EXPECT_EQ(*o.seed, 42u);
@@ -71,6 +82,28 @@ TEST(OptionsTest, EveryOption) {
   EXPECT_EQ(o.polls_per_tick, 7);
   EXPECT_EQ(o.tail_ticks, 0u);
   EXPECT_EQ(*Parse({"--record", "r.txt"}).record, "r.txt");
+}
+
+TEST(OptionsTest, ScalingModesAndStartingScaleReachTheHost) {
+  const struct {
+    std::vector<const char*> args;
+    host::Scaling scaling;
+    int scale;
+  } cases[] = {
+      {{"--scaling", "auto"}, host::Scaling::kAuto, 0},
+      {{"--scaling", "integer", "--scale", "1"}, host::Scaling::kInteger, 1},
+      {{"--scaling=sharp", "--scale=8"}, host::Scaling::kSharp, 8},
+      {{"--scaling", "smooth", "--scale", "3"}, host::Scaling::kSmooth, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    const host::HostSettings settings = platform::HostSettingsOf(Parse(c.args));
+    EXPECT_EQ(settings.scaling, c.scaling);
+    EXPECT_EQ(settings.scale, c.scale);
+  }
+  const std::string help = platform::HelpText();
+  EXPECT_NE(help.find("--scaling MODE"), std::string::npos);
+  EXPECT_NE(help.find("--scale N"), std::string::npos);
 }
 
 TEST(OptionsTest, BadOptionsAreUsageErrors) {
@@ -93,6 +126,15 @@ TEST(OptionsTest, BadOptionsAreUsageErrors) {
       {{"--shot", "5:"}, "--shot: expected TICK:FILE.png, found '5:'"},
       {{"--polls-per-tick", "0"}, "--polls-per-tick: expected 1 to 100000, found '0'"},
       {{"--polls-per-tick", "100001"}, "--polls-per-tick: expected 1 to 100000, found '100001'"},
+      {{"--scaling", "crisp"}, "--scaling: expected auto, integer, sharp or smooth, found 'crisp'"},
+      {{"--scaling", "Smooth"},
+       "--scaling: expected auto, integer, sharp or smooth, found 'Smooth'"},
+      {{"--scaling"}, "--scaling: missing value"},
+      {{"--scale", "0"}, "--scale: expected 1 to 8, found '0'"},
+      {{"--scale", "9"}, "--scale: expected 1 to 8, found '9'"},
+      {{"--scale", "x"}, "--scale: expected a whole number, found 'x'"},
+      {{"--scale", "2.5"}, "--scale: expected a whole number, found '2.5'"},
+      {{"--scale"}, "--scale: missing value"},
       {{"--max-ticks", "11011281"},
        "--max-ticks: expected at most 11011280 ticks (a week), found '11011281'"},
       {{"--tail-ticks", "18446744073709551615"},
@@ -104,6 +146,8 @@ TEST(OptionsTest, BadOptionsAreUsageErrors) {
        "--seed: expected a whole number, found '1234567890123456789012345678901234567890…'"},
       {{"--wat\xff\x0c"}, "unknown option '--wat\\xff\\x0c'"},
       {{"--headless=yes"}, "--headless: takes no value"},
+      {{"--screenshot-dir", ""}, "--screenshot-dir: expected a directory, found \"\""},
+      {{"--screenshot-dir"}, "--screenshot-dir: missing value"},
       {{"--headless", "--record", "r.txt"}, "--record: only in the window, not with --headless"},
   };
   for (const auto& c : cases) {
@@ -121,6 +165,7 @@ TEST(OptionsTest, HelpListsEveryOption) {
   for (const char* option :
        {"--headless", "--script", "--trace ", "--trace-state", "--seed", "--start-time",
         "--max-ticks", "--shot", "--wav", "--record", "--dir", "--no-sound", "--no-mouse", "--no-gamepad",
+        "--no-pause-when-inactive", "--screenshot-dir",
         "--polls-per-tick", "--tail-ticks", "--fullscreen", "--version", "--help"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }

@@ -30,5 +30,15 @@ TEST(ConvertFrame, LooksUpEachIndexInTheDacAndKeepsBothPitches) {
                                         teal, red, black, untouched, untouched}));
 }
 
+TEST(ConvertRows, WritesOnlyItsRowsFromWhereItIsPointed) {
+  std::vector<uint8_t> dac(768, 0);
+  dac[1 * 3 + 2] = 63;                          // colour 1: blue
+  const uint8_t pixels[] = {0, 0, 1, 1, 0, 1};  // 2x3
+  const Frame frame{pixels, 2, 3, 2, dac.data()};
+  std::vector<uint32_t> out(2, 0x12345678u);
+  ConvertRows(frame, 1, 1, out.data(), 2 * 4);
+  EXPECT_EQ(out, (std::vector<uint32_t>{0xFF0000FFu, 0xFF0000FFu}));
+}
+
 }  // namespace
 }  // namespace host

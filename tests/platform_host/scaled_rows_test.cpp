@@ -10,7 +10,7 @@ namespace host {
 namespace {
 
 TEST(MapAxisTest, WholeMultipleIsNearestNeighbour) {
-  const AxisMap map = MapAxis(320, 960);
+  const AxisMap map = MapAxis(320, 960, Scaling::kSharp);
   ASSERT_EQ(map.first.size(), 960u);
   EXPECT_TRUE(map.exact);
   for (int i = 0; i < 960; ++i) {
@@ -19,26 +19,58 @@ TEST(MapAxisTest, WholeMultipleIsNearestNeighbour) {
   }
 }
 
-// 200 rows into 480 (and 960): every source row shows, in order, sharp, with at
-// most one blended row between two.
-TEST(MapAxisTest, OtherSizesAreSharpWithAtMostOneBlendedRowBetweenTwo) {
-  for (const int out : {480, 960, 150}) {
-    SCOPED_TRACE(out);
-    const AxisMap map = MapAxis(200, out);
-    ASSERT_EQ(map.first.size(), static_cast<size_t>(out));
+struct AxisCase {
+  int source, output;
+};
+// 200 rows into 480 and 960 (320x200 at 2x and 4x of 320x240), 640 into 1024 (the
+// largest box on 1366x768), 320 into 1066, and a shrink.
+constexpr AxisCase kOtherSizes[] = {{200, 480}, {200, 960}, {640, 1024}, {320, 1066}, {200, 150}};
+
+// Every source pixel shows, in order, sharp, with at most one blended pixel
+// between two.
+TEST(MapAxisTest, OtherSizesAreSharpWithAtMostOneBlendedPixelBetweenTwo) {
+  for (const AxisCase& c : kOtherSizes) {
+    SCOPED_TRACE(::testing::Message() << c.source << " into " << c.output);
+    const AxisMap map = MapAxis(c.source, c.output, Scaling::kSharp);
+    ASSERT_EQ(map.first.size(), static_cast<size_t>(c.output));
     EXPECT_FALSE(map.exact);
     EXPECT_EQ(map.first.front(), 0);
-    EXPECT_EQ(map.first.back() + (map.weight.back() > 128 ? 1 : 0), 199);
-    for (int i = 1; i < out; ++i) {
+    EXPECT_EQ(map.first.back() + (map.weight.back() > 128 ? 1 : 0), c.source - 1);
+    for (int i = 1; i < c.output; ++i) {
       EXPECT_GE(map.first[i], map.first[i - 1]);
       if (map.weight[i] != 0) {
         EXPECT_EQ(map.second[i], map.first[i] + 1);
-        if (out > 200) {  // enlarging: never two in a row
+        if (c.output > c.source) {  // enlarging: never two in a row
           EXPECT_EQ(map.weight[i - 1], 0) << i;
         }
       }
     }
   }
+}
+
+// Smooth: one linear scaling, each output pixel's centre taken from the source's
+// at the same place, so that nearly every pixel between the two clamped ends is a
+// blend of two neighbours.
+TEST(MapAxisTest, SmoothBlendsNeighboursEverywhereBetweenTheEnds) {
+  for (const AxisCase& c : kOtherSizes) {
+    SCOPED_TRACE(::testing::Message() << c.source << " into " << c.output);
+    const AxisMap map = MapAxis(c.source, c.output, Scaling::kSmooth);
+    ASSERT_EQ(map.first.size(), static_cast<size_t>(c.output));
+    EXPECT_FALSE(map.exact);
+    const double step = static_cast<double>(c.source) / c.output;
+    int inside = 0, blended = 0;
+    for (int i = 0; i < c.output; ++i) {
+      const double centre = (i + 0.5) * step - 0.5;
+      if (centre <= 0 || centre >= c.source - 1) continue;
+      ++inside;
+      blended += map.weight[i] != 0;
+      EXPECT_EQ(map.second[i], map.first[i] + 1) << i;
+      EXPECT_NEAR(map.first[i] + map.weight[i] / 256.0, centre, 1.0 / 256) << i;
+    }
+    EXPECT_GE(blended, inside * 95 / 100);
+  }
+  // The same size is the picture itself.
+  EXPECT_TRUE(MapAxis(640, 640, Scaling::kSmooth).exact);
 }
 
 struct Picture {
@@ -89,7 +121,7 @@ TEST(DrawScaledRowsTest, DrawsOnlyTheOutputRowsOfTheChangedBand) {
   std::array<uint32_t, 256> colours{};
   colours[1] = 0xFF000011u;
   colours[5] = 0xFF000055u;
-  const AxisMap xs = MapAxis(8, 16), ys = MapAxis(10, 20);
+  const AxisMap xs = MapAxis(8, 16, Scaling::kSharp), ys = MapAxis(10, 20, Scaling::kSharp);
   const RowSpan rows = OutputRows(ys, {3, 3});
   EXPECT_EQ(rows.first, 6);
   EXPECT_EQ(rows.last, 7);

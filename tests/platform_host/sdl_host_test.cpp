@@ -139,30 +139,43 @@ TEST_F(SdlHostTest, ModeSwitchesShowEachPictureWhole) {
 }
 
 // A new palette entry or a changed pixel shows, and the rest stays as it was; the
-// last step needs the host to know which colours the changed row now holds.
+// last step needs the host to know which colours the changed row now holds. Both
+// ways of showing send only the changed rows: the window's surface and the
+// renderer's texture.
 TEST_F(SdlHostTest, ChangesOfAFewRowsShowAndTheRestStays) {
-  auto host = Open();
-  ASSERT_TRUE(host);
-  SDL_SetWindowSize(TheWindow(), 640, 480);
-  std::vector<InputEvent> events;
-  host->input().PollEvents(events);
-  TestPicture picture(640, 480);
-  host->frames().Present(picture.frame);
-  constexpr uint32_t kCyan = 0xFF00FFFFu;
-  picture.dac[9] = 0;  // colour 3, the top row: white to cyan
-  host->frames().Present(picture.frame);
-  EXPECT_EQ(PixelAt(5, 0), kCyan);
-  EXPECT_EQ(PixelAt(5, 1), kRed);
-  EXPECT_EQ(PixelAt(639, 479), kBlue);
-  picture.pixels[100 * 640 + 10] = 3;
-  host->frames().Present(picture.frame);
-  EXPECT_EQ(PixelAt(10, 100), kCyan);
-  EXPECT_EQ(PixelAt(11, 100), kRed);
-  picture.dac[9] = 63;  // back to white, the new pixel too
-  host->frames().Present(picture.frame);
-  EXPECT_EQ(PixelAt(5, 0), kWhite);
-  EXPECT_EQ(PixelAt(10, 100), kWhite);
-  EXPECT_EQ(PixelAt(10, 101), kRed);
+  for (const char* renderer : {"0", "1"}) {
+    SCOPED_TRACE(std::string("PIEKARNIA_WINDOW_RENDERER=") + renderer);
+    setenv("PIEKARNIA_WINDOW_RENDERER", renderer, 1);
+    auto host = Open();
+    unsetenv("PIEKARNIA_WINDOW_RENDERER");
+    ASSERT_TRUE(host);
+    EXPECT_EQ(SDL_GetRenderer(TheWindow()) != nullptr, renderer[0] == '1');
+    SDL_SetWindowSize(TheWindow(), 640, 480);
+    std::vector<InputEvent> events;
+    host->input().PollEvents(events);
+    TestPicture picture(640, 480);
+    host->frames().Present(picture.frame);
+    constexpr uint32_t kCyan = 0xFF00FFFFu;
+    picture.dac[9] = 0;  // colour 3, the top row: white to cyan
+    host->frames().Present(picture.frame);
+    EXPECT_EQ(PixelAt(5, 0), kCyan);
+    EXPECT_EQ(PixelAt(5, 1), kRed);
+    EXPECT_EQ(PixelAt(639, 479), kBlue);
+    picture.pixels[100 * 640 + 10] = 3;
+    host->frames().Present(picture.frame);
+    EXPECT_EQ(PixelAt(10, 100), kCyan);
+    EXPECT_EQ(PixelAt(11, 100), kRed);
+    picture.dac[9] = 63;  // back to white, the new pixel too
+    host->frames().Present(picture.frame);
+    EXPECT_EQ(PixelAt(5, 0), kWhite);
+    EXPECT_EQ(PixelAt(10, 100), kWhite);
+    EXPECT_EQ(PixelAt(10, 101), kRed);
+    picture.pixels[479 * 640 + 639] = 1;  // the last row alone
+    host->frames().Present(picture.frame);
+    EXPECT_EQ(PixelAt(639, 479), kRed);
+    EXPECT_EQ(PixelAt(638, 479), kBlue);
+    EXPECT_EQ(PixelAt(5, 0), kWhite);
+  }
 }
 
 TEST_F(SdlHostTest, ClosingTheWindowAndKeysArriveAsEvents) {
@@ -280,6 +293,111 @@ TEST_F(SdlHostTest, NoSoundOpensNoDeviceAndSaysNothing) {
   const std::vector<int16_t> samples(800, 1000);
   host->audio().Write(samples, 8000);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+// The window's events as a user's desktop sends them.
+void PushWindowEvent(Uint8 what) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = what;
+  e.window.windowID = 1;
+  SDL_PushEvent(&e);
+}
+
+std::vector<InputEvent::Kind> KindsOf(Host& host) {
+  std::vector<InputEvent> events;
+  host.input().PollEvents(events);
+  std::vector<InputEvent::Kind> kinds;
+  for (const auto& e : events) kinds.push_back(e.kind);
+  return kinds;
+}
+
+double RealSeconds() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Alt+Tab must not cost the player the bakery: while the window is in the
+// background the clock stands still, and it goes on from there when it comes back.
+TEST_F(SdlHostTest, LosingTheFocusStopsTheClockUntilItComesBack) {
+  using Kind = InputEvent::Kind;
+  auto host = Open();
+  ASSERT_TRUE(host);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_TRUE(KindsOf(*host).empty());
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_EQ(KindsOf(*host), std::vector<Kind>{Kind::Paused});
+  const double stopped = host->clock().Seconds();
+  const uint64_t ticks = host->clock().Ticks();
+  SDL_Delay(80);
+  EXPECT_EQ(host->clock().Seconds(), stopped);
+  EXPECT_EQ(host->clock().Ticks(), ticks);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);  // once paused, it stays so
+  EXPECT_TRUE(KindsOf(*host).empty());
+  const double back = RealSeconds();
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_EQ(KindsOf(*host), std::vector<Kind>{Kind::Resumed});
+  SDL_Delay(20);
+  const double moved = host->clock().Seconds() - stopped;
+  EXPECT_GT(moved, 0.0);
+  EXPECT_LE(moved, RealSeconds() - back);  // none of the paused time counts
+}
+
+TEST_F(SdlHostTest, WithoutPauseWhenInactiveTheClockGoesOn) {
+  HostSettings settings;
+  settings.pause_when_inactive = false;
+  auto host = Open(settings);
+  ASSERT_TRUE(host);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_TRUE(KindsOf(*host).empty());
+  const double before = host->clock().Seconds();
+  SDL_Delay(80);
+  EXPECT_GE(host->clock().Seconds() - before, 0.079);
+}
+
+// Mouse input is the game's only while the window holds the pointer: in the game
+// scene, with the focus, not let go with Ctrl+F10. A click takes it back and is the
+// window's. F12 asks for a screenshot and never reaches the game.
+TEST_F(SdlHostTest, ThePointerIsTheGamesOnlyWhileHeld) {
+  using Kind = InputEvent::Kind;
+  auto host = Open();
+  ASSERT_TRUE(host);
+  const auto motion = [] {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.xrel = 3;
+    SDL_PushEvent(&e);
+  };
+  const auto click = [] {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    SDL_PushEvent(&e);
+  };
+  const auto key = [](SDL_Scancode code, Uint16 mod) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = code;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+  };
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  motion();  // the menus: the pointer is free
+  EXPECT_TRUE(KindsOf(*host).empty());
+  host->input().WantPointer(true);
+  motion();
+  EXPECT_EQ(KindsOf(*host), std::vector<Kind>{Kind::MouseMotion});
+  key(SDL_SCANCODE_F10, KMOD_LCTRL);
+  motion();
+  click();  // takes the pointer back
+  EXPECT_TRUE(KindsOf(*host).empty());
+  motion();
+  key(SDL_SCANCODE_F12, KMOD_NONE);
+  EXPECT_EQ(KindsOf(*host), (std::vector<Kind>{Kind::MouseMotion, Kind::Screenshot}));
+  host->input().WantPointer(false);
+  motion();
+  EXPECT_TRUE(KindsOf(*host).empty());
 }
 
 TEST(SdlHostNoDisplay, NoDisplayIsAFatalErrorPointingToHeadless) {

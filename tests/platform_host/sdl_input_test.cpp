@@ -87,6 +87,31 @@ TEST(InputTranslator, FullScreenShortcutsNeverReachTheGame) {
   EXPECT_EQ(out[0].kind, Kind::KeyDown);
 }
 
+// F12 (a screenshot) and Ctrl+F10 (the pointer let go) are the window's: neither
+// their key-down nor their key-up reaches the game; F10 alone is the game's.
+TEST(InputTranslator, TheWindowsOwnKeysNeverReachTheGame) {
+  const struct {
+    SDL_Scancode code;
+    Uint16 mod;
+    HostAction action;
+    size_t game_events;  // key-down and key-up
+  } cases[] = {
+      {SDL_SCANCODE_F12, KMOD_NONE, HostAction::Screenshot, 0},
+      {SDL_SCANCODE_F12, KMOD_LSHIFT, HostAction::Screenshot, 0},
+      {SDL_SCANCODE_F10, KMOD_LCTRL, HostAction::ReleasePointer, 0},
+      {SDL_SCANCODE_F10, KMOD_RCTRL, HostAction::ReleasePointer, 0},
+      {SDL_SCANCODE_F10, KMOD_NONE, HostAction::None, 2},
+  };
+  for (const auto& c : cases) {
+    InputTranslator input(true);
+    std::vector<InputEvent> out;
+    EXPECT_EQ(input.Translate(Key(SDL_KEYDOWN, c.code, c.mod), out), c.action) << c.code;
+    EXPECT_EQ(input.Translate(Key(SDL_KEYDOWN, c.code, c.mod, 1), out), HostAction::None);
+    EXPECT_EQ(input.Translate(Key(SDL_KEYUP, c.code), out), HostAction::None);
+    EXPECT_EQ(out.size(), c.game_events) << c.code;
+  }
+}
+
 TEST(InputTranslator, LosingFocusLetsGoOfHeldKeys) {
   InputTranslator input(true);
   std::vector<InputEvent> out;

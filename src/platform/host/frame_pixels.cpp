@@ -16,11 +16,16 @@ std::array<uint32_t, 256> ColoursFromDac(const uint8_t* dac) {
 }
 
 void ConvertFrame(const Frame& frame, uint32_t* out, int out_pitch) {
+  ConvertRows(frame, 0, frame.height - 1, out, out_pitch);
+}
+
+void ConvertRows(const Frame& frame, int first, int last, uint32_t* out, int out_pitch) {
   const auto colours = ColoursFromDac(frame.dac);
   auto* out_row = reinterpret_cast<uint8_t*>(out);
-  for (int y = 0; y < frame.height; ++y) {
+  for (int y = first; y <= last; ++y) {
     const uint8_t* in = frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch;
-    auto* o = reinterpret_cast<uint32_t*>(out_row + static_cast<std::ptrdiff_t>(y) * out_pitch);
+    auto* o =
+        reinterpret_cast<uint32_t*>(out_row + static_cast<std::ptrdiff_t>(y - first) * out_pitch);
     for (int x = 0; x < frame.width; ++x) o[x] = colours[in[x]];
   }
 }

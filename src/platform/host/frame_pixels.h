@@ -16,5 +16,7 @@ std::array<uint32_t, 256> ColoursFromDac(const uint8_t* dac);
 
 // Writes frame.width x frame.height pixels to out, out_pitch bytes between rows.
 void ConvertFrame(const Frame& frame, uint32_t* out, int out_pitch);
+// Writes rows first..last of the frame; out is where row first goes.
+void ConvertRows(const Frame& frame, int first, int last, uint32_t* out, int out_pitch);
 
 }  // namespace host

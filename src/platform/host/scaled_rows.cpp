@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/host/view_rect.h"
+
 namespace host {
 namespace {
 
@@ -30,18 +32,21 @@ void ScaleRow(const uint8_t* in, const std::array<uint32_t, 256>& colours, const
 
 }  // namespace
 
-AxisMap MapAxis(int source, int output) {
+AxisMap MapAxis(int source, int output, Scaling scaling) {
   AxisMap map;
   if (source <= 0 || output <= 0) return map;
   map.first.resize(output);
   map.second.resize(output);
   map.weight.assign(output, 0);
-  if (output % source == 0) {
+  const bool smooth = scaling == Scaling::kSmooth;
+  if (!smooth && output % source == 0) {
     const int factor = output / source;
     for (int i = 0; i < output; ++i) map.first[i] = map.second[i] = i / factor;
     return map;
   }
-  const int factor = std::max(1, (output + source - 1) / source);
+  // Smooth: straight from the source, linearly; sharp: from its whole-factor
+  // enlargement.
+  const int factor = smooth ? 1 : SharpFactor(source, output);
   const int enlarged = source * factor;
   const double step = static_cast<double>(enlarged) / output;
   for (int i = 0; i < output; ++i) {

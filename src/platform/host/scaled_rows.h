@@ -9,21 +9,23 @@
 #include <vector>
 
 #include "platform/host/frame_out.h"
+#include "platform/host/host_settings.h"
 
 namespace host {
 
 // For each output pixel along one axis, the two source pixels it is made of and
-// the second one's weight (0..256). Nearest neighbour where the output is a whole
-// multiple of the source; otherwise the source is first enlarged by the smallest
-// whole factor that reaches the output size and then shrunk linearly, as the
-// renderer does with its prescaled texture: sharp pixels of equal size, at most
-// one blended pixel between two.
+// the second one's weight (0..256). Scaling::kSmooth: one linear scaling, as the
+// renderer's linear texture filter. Every other mode: nearest neighbour where the
+// output is a whole multiple of the source; otherwise the source is first enlarged
+// by SharpFactor (view_rect.h) and then shrunk linearly, as the renderer does with
+// its prescaled texture: sharp pixels of equal size, at most one blended pixel
+// between two.
 struct AxisMap {
   std::vector<int> first, second;
   std::vector<uint16_t> weight;
   bool exact = true;  // every weight is 0
 };
-AxisMap MapAxis(int source, int output);
+AxisMap MapAxis(int source, int output, Scaling scaling);
 
 // Source rows first..last (inclusive); empty when last < first.
 struct RowSpan {

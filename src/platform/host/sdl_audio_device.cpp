@@ -61,6 +61,10 @@ SdlAudioDevice::~SdlAudioDevice() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudioDevice::SetPaused(bool paused) {
+  if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 // On the device's thread: hands out what the ring holds, silence for the rest.
 void SdlAudioDevice::Take(void* userdata, uint8_t* stream, int len_bytes) {
   auto& shared = *static_cast<Shared*>(userdata);

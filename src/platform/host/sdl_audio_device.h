@@ -25,6 +25,8 @@ class SdlAudioDevice final : public PulledAudio {
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
   bool open() const { return device_ != 0; }
+  // A paused device takes nothing from the ring and plays silence.
+  void SetPaused(bool paused);
 
   int rate_hz() const override { return rate_hz_; }
   size_t period_samples() const override { return period_samples_; }

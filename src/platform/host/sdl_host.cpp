@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/host/sdl_audio_device.h"
 #include "platform/host/sdl_events.h"
@@ -13,6 +14,9 @@
 namespace host {
 namespace {
 
+// While paused the game's thread wakes this often (ms) for what may end the run.
+constexpr int kPausedWaitMs = 250;
+
 // The card's output written to the host goes nowhere: with a device open the machine
 // plays the card ahead into the device's ring instead.
 class NoAudio final : public AudioOut {
@@ -20,20 +24,24 @@ class NoAudio final : public AudioOut {
   void Write(std::span<const int16_t>, int) override {}
 };
 
-// The parts of the window host, and its clock: the performance counter, and the
-// idle wait that sleeps until the next tick, an event or the sound ring's low mark.
+// The parts of the window host, and its clock: the performance counter less the
+// time spent paused, and the idle wait that sleeps until the next tick, an event or
+// the sound ring's low mark.
 class SdlHost final : public Host, public HostClock {
  public:
   explicit SdlHost(const HostSettings& settings)
       : timing_(TimingLog::FromEnvironment()),
-        window_(settings.fullscreen, *this, timing_.get()),
+        window_(settings, *this, timing_.get()),
         audio_(settings.sound, timing_.get()),
-        events_(settings.mouse, settings.gamepad, window_, *this, timing_.get()) {
+        events_(settings.mouse, settings.gamepad, window_, *this, timing_.get(),
+                settings.pause_when_inactive
+                    ? std::function<void(bool)>([this](bool paused) { SetPaused(paused); })
+                    : nullptr) {
     if (settings.icon) window_.SetIcon(*settings.icon);
     count_per_second_ = static_cast<double>(SDL_GetPerformanceFrequency());
     start_count_ = SDL_GetPerformanceCounter();
     if (timing_) timing_->SetClock(start_count_, count_per_second_);
-    if (window_.HasInputFocus()) events_.Capture(true);
+    events_.SetFocus(window_.HasInputFocus());
   }
 
   HostClock& clock() override { return *this; }
@@ -46,12 +54,15 @@ class SdlHost final : public Host, public HostClock {
   uint64_t Ticks() override {
     return static_cast<uint64_t>(std::floor(Seconds() / kSecondsPerTick));
   }
-  double Seconds() override {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start_count_) / count_per_second_;
-  }
+  double Seconds() override { return (paused_ ? paused_at_s_ : RealSeconds()) - paused_s_; }
   void IdleUntilNextTick() override;
 
  private:
+  double RealSeconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_count_) / count_per_second_;
+  }
+  void SetPaused(bool paused);
+
   std::unique_ptr<TimingLog> timing_;  // PIEKARNIA_TIMING, for the benchmarks
   SdlWindow window_;
   SdlAudioDevice audio_;
@@ -59,12 +70,33 @@ class SdlHost final : public Host, public HostClock {
   SdlEvents events_;
   uint64_t start_count_ = 0;
   double count_per_second_ = 1;
+  bool paused_ = false;
+  double paused_at_s_ = 0;  // the real time the pause began
+  double paused_s_ = 0;     // the time spent paused before
 };
+
+void SdlHost::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  if (paused) {
+    paused_at_s_ = RealSeconds();
+  } else {
+    paused_s_ += RealSeconds() - paused_at_s_;
+  }
+  paused_ = paused;
+  audio_.SetPaused(paused);
+  window_.SetTitle(paused ? "Piekarnia (paused)" : "Piekarnia");
+}
 
 void SdlHost::IdleUntilNextTick() {
   window_.RedrawIfAsked();
   // An event taken in an earlier wait is still to be handed out: no sleeping on it.
   if (events_.pending()) return;
+  // Paused, no tick comes: only an event (the focus back, the window closed) or a
+  // stop signal, seen at the next poll.
+  if (paused_) {
+    events_.Wait(kPausedWaitMs);
+    return;
+  }
   const double now = Seconds();
   const double next_tick = (std::floor(now / kSecondsPerTick) + 1) * kSecondsPerTick;
   // Up to the tick boundary, not a hair before it: a wake just short of it would

@@ -7,10 +7,16 @@
 namespace host {
 namespace {
 
-bool IsShortcut(const SDL_Keysym& key) {
-  if (key.scancode == SDL_SCANCODE_F11) return true;
+// The window's own keys, or None for a key of the game's.
+HostAction ShortcutOf(const SDL_Keysym& key) {
+  if (key.scancode == SDL_SCANCODE_F11) return HostAction::ToggleFullscreen;
   const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
-  return enter && (key.mod & KMOD_ALT) != 0;
+  if (enter && (key.mod & KMOD_ALT) != 0) return HostAction::ToggleFullscreen;
+  if (key.scancode == SDL_SCANCODE_F12) return HostAction::Screenshot;
+  if (key.scancode == SDL_SCANCODE_F10 && (key.mod & KMOD_CTRL) != 0) {
+    return HostAction::ReleasePointer;
+  }
+  return HostAction::None;
 }
 
 InputEvent Event(InputEvent::Kind kind) {
@@ -50,9 +56,9 @@ HostAction InputTranslator::Translate(const SDL_Event& event, std::vector<InputE
     case SDL_KEYDOWN:
       // The keyboard layer repeats held keys itself, on the game's clock.
       if (event.key.repeat != 0) return HostAction::None;
-      if (IsShortcut(event.key.keysym)) {
+      if (const HostAction shortcut = ShortcutOf(event.key.keysym); shortcut != HostAction::None) {
         shortcuts_.push_back(event.key.keysym.scancode);
-        return HostAction::ToggleFullscreen;
+        return shortcut;
       }
       KeyDown(event.key, out);
       return HostAction::None;

@@ -1,5 +1,6 @@
 // Turns SDL's events into the game's input events, keeping the host's own
-// shortcuts (Alt+Enter, F11: full screen) away from the game.
+// shortcuts away from the game: Alt+Enter and F11 (full screen), F12 (a screenshot),
+// Ctrl+F10 (let the pointer go).
 #pragma once
 
 #include <SDL.h>
@@ -11,7 +12,15 @@
 namespace host {
 
 // What the window itself has to do about an event.
-enum class HostAction { None, ToggleFullscreen, FocusGained, FocusLost, Redraw };
+enum class HostAction {
+  None,
+  ToggleFullscreen,
+  Screenshot,
+  ReleasePointer,
+  FocusGained,
+  FocusLost,
+  Redraw
+};
 
 class InputTranslator {
  public:

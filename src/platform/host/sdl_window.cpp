@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -9,6 +11,7 @@
 #include "platform/host/frame_pixels.h"
 #include "platform/host/host_error.h"
 #include "platform/host/timing_log.h"
+#include "platform/host/window_scale.h"
 
 namespace host {
 namespace {
@@ -73,8 +76,11 @@ SdlWindow::Handles::~Handles() {
   if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-SdlWindow::SdlWindow(bool fullscreen, HostClock& clock, TimingLog* timing)
-    : clock_(clock), timing_(timing), refresh_s_(1.0 / kDefaultRefreshHz) {
+SdlWindow::SdlWindow(const HostSettings& settings, HostClock& clock, TimingLog* timing)
+    : clock_(clock),
+      timing_(timing),
+      scaling_(settings.scaling),
+      refresh_s_(1.0 / kDefaultRefreshHz) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoWindow(SDL_GetError());
   sdl_.video = true;
   // With no display SDL falls back to a driver that shows nothing: a game nobody
@@ -86,33 +92,43 @@ SdlWindow::SdlWindow(bool fullscreen, HostClock& clock, TimingLog* timing)
              "' video driver, which shows nothing)");
   }
 
-  // Twice the size where the desktop has room for it, else the picture's own size.
-  int scale = 1;
+  // The asked size, or the largest that the desktop holds; in full screen the size
+  // the window returns to.
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w >= 2 * kBaseWidth &&
-      usable.h >= 2 * kBaseHeight) {
-    scale = 2;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+  const WindowScale start = WindowScaleFor(settings.scale, usable.w, usable.h);
+  if (start.reduced) {
+    std::fprintf(
+        stderr, "piekarnia: --scale %d does not fit the desktop (%dx%d); opening at %dx%d\n",
+        settings.scale, usable.w, usable.h, kBaseWidth * start.scale, kBaseHeight * start.scale);
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE;
-  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   sdl_.window = SDL_CreateWindow("Piekarnia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 kBaseWidth * scale, kBaseHeight * scale, flags);
+                                 kBaseWidth * start.scale, kBaseHeight * start.scale, flags);
   if (sdl_.window == nullptr) NoWindow(SDL_GetError());
   SDL_SetWindowMinimumSize(sdl_.window, 320, 240);
 
-  surface_mode_ = !HasGpuDevice() && OpenWindowSurface();
+  // PIEKARNIA_WINDOW_RENDERER=1 keeps a renderer even where it rasterises on the
+  // CPU (to compare the two ways, and for the tests of the renderer's way).
+  const char* renderer_asked = std::getenv("PIEKARNIA_WINDOW_RENDERER");
+  const bool keep_renderer = renderer_asked != nullptr && std::string(renderer_asked) == "1";
+  surface_mode_ = !keep_renderer && !HasGpuDevice() && OpenWindowSurface();
   if (!surface_mode_) {
     sdl_.renderer =
         SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (sdl_.renderer == nullptr) {
-      sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_SOFTWARE);
+      sdl_.renderer =
+          SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
     }
     if (sdl_.renderer == nullptr) NoWindow(SDL_GetError());
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(sdl_.renderer, &info) == 0) {
       target_textures_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+      max_texture_w_ = info.max_texture_width;
+      max_texture_h_ = info.max_texture_height;
     }
-    if (RasterisesOnCpu(sdl_.renderer)) surface_mode_ = UseWindowSurface();
+    if (!keep_renderer && RasterisesOnCpu(sdl_.renderer)) surface_mode_ = UseWindowSurface();
   }
 
   SDL_DisplayMode mode{};
@@ -161,6 +177,8 @@ bool SdlWindow::HasInputFocus() const {
   return (SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
+void SdlWindow::SetTitle(const char* title) { SDL_SetWindowTitle(sdl_.window, title); }
+
 void SdlWindow::ToggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(sdl_.window) & SDL_WINDOW_FULLSCREEN) != 0;
   SDL_SetWindowFullscreen(sdl_.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -187,7 +205,9 @@ bool SdlWindow::UseWindowSurface() {
   if (OpenWindowSurface()) return true;
   sdl_.renderer =
       SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (sdl_.renderer == nullptr) sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, 0);
+  if (sdl_.renderer == nullptr) {
+    sdl_.renderer = SDL_CreateRenderer(sdl_.window, -1, SDL_RENDERER_PRESENTVSYNC);
+  }
   if (sdl_.renderer == nullptr) NoWindow(SDL_GetError());
   return false;
 }
@@ -197,14 +217,14 @@ bool SdlWindow::UseWindowSurface() {
 void SdlWindow::DrawSurface(RowSpan changed, bool whole) {
   SDL_Surface* surface = SDL_GetWindowSurface(sdl_.window);
   if (surface == nullptr || surface->format->BytesPerPixel != 4 || frame_w_ <= 0) return;
-  const ViewRect box = FitView(surface->w, surface->h, frame_w_);
+  const ViewRect box = FitView(surface->w, surface->h, frame_w_, scaling_);
   if (surface != surface_ || !(box == surface_box_) ||
       xs_.first.size() != static_cast<size_t>(box.w)) {
     whole = true;
     surface_ = surface;
     surface_box_ = box;
-    xs_ = MapAxis(frame_w_, box.w);
-    ys_ = MapAxis(frame_h_, box.h);
+    xs_ = MapAxis(frame_w_, box.w, scaling_);
+    ys_ = MapAxis(frame_h_, box.h, scaling_);
   }
   if (box.w <= 0 || box.h <= 0 || shown_dac_.empty()) return;
   std::array<uint32_t, 256> colours{};
@@ -257,72 +277,46 @@ void SdlWindow::Present(const Frame& frame) {
     return;
   }
   // Showing a picture costs far more than comparing it: a game that marks the page
-  // changed without changing it costs nothing here.
-  if (surface_mode_) {
-    PresentToSurface(frame);
-    return;
-  }
-  if (SameAsShown(frame)) return;
+  // changed without changing it costs nothing here, and a change of a few rows (a
+  // pulsing menu item) converts and sends only those rows.
+  bool whole = false;
+  const RowSpan changed = KeepChangedRows(frame, whole);
+  if (changed.empty()) return;
   const double called_s = timing_ ? clock_.Seconds() : 0;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(sdl_.picture, nullptr, &pixels, &pitch) != 0) return;
-  ConvertFrame(frame, static_cast<uint32_t*>(pixels), pitch);
-  SDL_UnlockTexture(sdl_.picture);
-  KeepShown(frame);
-  Draw();
+  if (surface_mode_) {
+    DrawSurface(changed, whole);
+  } else {
+    const SDL_Rect band{0, changed.first, frame.width, changed.last - changed.first + 1};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(sdl_.picture, &band, &pixels, &pitch) != 0) return;
+    ConvertRows(frame, changed.first, changed.last, static_cast<uint32_t*>(pixels), pitch);
+    SDL_UnlockTexture(sdl_.picture);
+    Draw();
+  }
   if (timing_) timing_->Line("present", called_s, clock_.Seconds());
 }
 
-// Only the rows that changed are compared, kept and drawn.
-void SdlWindow::PresentToSurface(const Frame& frame) {
-  const bool whole = shown_dac_.empty();
+// The rows of the frame that look different from the picture shown (all of them
+// when nothing of its size was shown yet: whole), which it keeps as shown.
+RowSpan SdlWindow::KeepChangedRows(const Frame& frame, bool& whole) {
+  whole = shown_dac_.empty();
   const RowSpan changed =
       whole ? RowSpan{0, frame.height - 1}
             : ChangedRows(frame, shown_pixels_.data(), shown_dac_.data(), shown_rows_);
-  if (changed.empty()) return;
-  const double called_s = timing_ ? clock_.Seconds() : 0;
-  if (whole) {
-    KeepShown(frame);
-  } else {  // the other rows are the same already
-    shown_dac_.assign(frame.dac, frame.dac + 768);
-    for (int y = changed.first; y <= changed.last; ++y) {
-      std::memcpy(shown_pixels_.data() + static_cast<size_t>(y) * frame.width,
-                  frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch,
-                  static_cast<size_t>(frame.width));
-    }
-  }
-  shown_rows_.resize(frame.height);
-  for (int y = changed.first; y <= changed.last; ++y) {
-    shown_rows_[y] =
-        RowColours(shown_pixels_.data() + static_cast<size_t>(y) * frame.width, frame.width);
-  }
-  DrawSurface(changed, whole);
-  if (timing_) timing_->Line("present", called_s, clock_.Seconds());
-}
-
-bool SdlWindow::SameAsShown(const Frame& frame) const {
-  if (shown_dac_.empty() || std::memcmp(shown_dac_.data(), frame.dac, shown_dac_.size()) != 0) {
-    return false;
-  }
-  for (int y = 0; y < frame.height; ++y) {
-    if (std::memcmp(shown_pixels_.data() + static_cast<size_t>(y) * frame.width,
-                    frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch,
-                    static_cast<size_t>(frame.width)) != 0) {
-      return false;
-    }
-  }
-  return true;
-}
-
-void SdlWindow::KeepShown(const Frame& frame) {
+  if (changed.empty()) return changed;
   shown_dac_.assign(frame.dac, frame.dac + 768);
   shown_pixels_.resize(static_cast<size_t>(frame.width) * frame.height);
-  for (int y = 0; y < frame.height; ++y) {
-    std::memcpy(shown_pixels_.data() + static_cast<size_t>(y) * frame.width,
-                frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch,
-                static_cast<size_t>(frame.width));
+  shown_rows_.resize(frame.height);
+  for (int y = changed.first; y <= changed.last; ++y) {
+    uint8_t* row = shown_pixels_.data() + static_cast<size_t>(y) * frame.width;
+    const uint8_t* in = frame.pixels + static_cast<std::ptrdiff_t>(y) * frame.pitch;
+    // A row that changed only in its colours' levels keeps its pixels and colours.
+    if (!whole && std::memcmp(row, in, static_cast<size_t>(frame.width)) == 0) continue;
+    std::memcpy(row, in, static_cast<size_t>(frame.width));
+    shown_rows_[y] = RowColours(row, frame.width);
   }
+  return changed;
 }
 
 void SdlWindow::Draw() {
@@ -335,10 +329,15 @@ void SdlWindow::Draw() {
   SDL_RenderClear(sdl_.renderer);
   int out_w = 0, out_h = 0;
   if (sdl_.picture != nullptr && SDL_GetRendererOutputSize(sdl_.renderer, &out_w, &out_h) == 0) {
-    const ViewRect box = FitView(out_w, out_h, frame_w_);
+    const ViewRect box = FitView(out_w, out_h, frame_w_, scaling_);
     const SDL_Rect dst{box.x, box.y, box.w, box.h};
-    const Prescale want = PrescaleFor(box, frame_w_, frame_h_);
-    if (want.exact || !target_textures_) {
+    const bool smooth = scaling_ == Scaling::kSmooth;
+    SDL_SetTextureScaleMode(sdl_.picture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    Prescale want = PrescaleFor(box, frame_w_, frame_h_);
+    // Within the renderer's largest texture (0: no limit told).
+    if (max_texture_w_ > 0) want.sx = std::max(1, std::min(want.sx, max_texture_w_ / frame_w_));
+    if (max_texture_h_ > 0) want.sy = std::max(1, std::min(want.sy, max_texture_h_ / frame_h_));
+    if (smooth || want.exact || !target_textures_) {
       SDL_RenderCopy(sdl_.renderer, sdl_.picture, nullptr, &dst);
     } else {
       // Whole-factor enlargement first, then one smooth step down to the box: sharp

@@ -22,9 +22,10 @@ class TimingLog;
 
 class SdlWindow final : public FrameOut, public MessageBox {
  public:
-  // Throws HostError with a clear message when no window can be opened. The clock
-  // paces the presents; timing may be null.
-  SdlWindow(bool fullscreen, HostClock& clock, TimingLog* timing);
+  // Opens the window full screen or not, at the starting size and with the
+  // scaling mode of settings. Throws HostError with a clear message when no window
+  // can be opened. The clock paces the presents; timing may be null.
+  SdlWindow(const HostSettings& settings, HostClock& clock, TimingLog* timing);
   ~SdlWindow() override;
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -36,6 +37,7 @@ class SdlWindow final : public FrameOut, public MessageBox {
   // The window's icon (the desktop's default when never set).
   void SetIcon(const IconImage& icon);
   void ToggleFullscreen();
+  void SetTitle(const char* title);
   // The window must be drawn again (exposed, resized, restored): done at the next
   // RedrawIfAsked, once however often it was asked.
   void AskRedraw() { redraw_ = true; }
@@ -59,9 +61,7 @@ class SdlWindow final : public FrameOut, public MessageBox {
 
   void Draw();
   bool MakeTextures(int width, int height);
-  bool SameAsShown(const Frame& frame) const;
-  void KeepShown(const Frame& frame);
-  void PresentToSurface(const Frame& frame);
+  RowSpan KeepChangedRows(const Frame& frame, bool& whole);
   bool OpenWindowSurface();
   bool UseWindowSurface();
   void DrawSurface(RowSpan changed, bool whole);
@@ -69,7 +69,9 @@ class SdlWindow final : public FrameOut, public MessageBox {
   Handles sdl_;
   HostClock& clock_;
   TimingLog* timing_;
+  Scaling scaling_;
   bool target_textures_ = false;
+  int max_texture_w_ = 0, max_texture_h_ = 0;
   double refresh_s_;
   double next_present_s_ = 0;
   int frame_w_ = 0, frame_h_ = 0;

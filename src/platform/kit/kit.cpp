@@ -109,6 +109,8 @@ void Kit::RestoreRect(int /*mode*/, int x, int y, int handle) {
 void Kit::FreeRect(int handle) { s_->rects.Free(handle); }
 
 int Kit::DetectMouse() { return s_->mouse.Detect(); }
+bool Kit::MouseTracking() const { return s_->mouse.tracking(); }
+
 void Kit::MouseEnter() { s_->mouse.Enter(s_->video.width(), s_->video.height()); }
 void Kit::ReadMouse(int16_t& x, int16_t& y, int16_t& buttons) { s_->mouse.Read(x, y, buttons); }
 void Kit::SetMousePos(int x, int y) { s_->mouse.SetPos(x, y); }

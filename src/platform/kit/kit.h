@@ -72,6 +72,8 @@ class Kit {
   // works on one tick's motion).
   void MouseMotion(int dx, int dy);
   void MouseButton(int button, bool down);
+  // The game tracks the mouse (after MouseEnter, until a mode switch).
+  bool MouseTracking() const;
   void OnTick();
 
   // The picture on the screen (the shown page, or the single page in 320x200) with

@@ -14,6 +14,8 @@ class Mouse {
 
   void SetDriver(bool present) { present_ = present; }
   bool present() const { return present_; }
+  // Between Enter and the next mode switch, with a driver.
+  bool tracking() const { return present_ && tracking_; }
 
   // Resets the driver: motion not yet applied is dropped. 2 buttons, or 0 without a driver.
   int Detect();
