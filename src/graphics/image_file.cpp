@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "platform/dos/files.h"
@@ -61,13 +62,13 @@ kit::ImageRef Area(const ImageBanks& banks, Bank bank, uint32_t offset, uint32_t
 void LoadImageInto(dos::Files& files, dos::Memory& memory, platform::Trace& trace,
                    const ImageBanks& banks, std::string_view name, Bank bank, uint32_t offset) {
   const std::string file(name);
-  const dos::FileRead read = files.Read(name);
+  const dos::FileRead read = files.ReadKept(name);
   if (!read.ok()) throw platform::FatalError(file, "cannot open", read.reason);
-  const std::vector<uint8_t>* bytes = &read.bytes;
-  if (bytes->size() < kImageFileHeaderBytes || (*bytes)[0] != kImageFileMarker)
+  const std::span<const uint8_t> bytes = read.kept;
+  if (bytes.size() < kImageFileHeaderBytes || bytes[0] != kImageFileMarker)
     throw platform::FatalError(file, "load image", "not a memory-image file (no FDh marker)");
-  const uint32_t length = (*bytes)[5] | (*bytes)[6] << 8;
-  const size_t present = bytes->size() - kImageFileHeaderBytes;
+  const uint32_t length = bytes[5] | bytes[6] << 8;
+  const size_t present = bytes.size() - kImageFileHeaderBytes;
   if (present < length)
     throw platform::FatalError(file, "load image",
                                "file ends early: header gives " + std::to_string(length) +
@@ -80,7 +81,7 @@ void LoadImageInto(dos::Files& files, dos::Memory& memory, platform::Trace& trac
                                    std::to_string(offset) + " do not fit the " + BankName(bank) +
                                    " bank of " + std::to_string(size) + " bytes");
   auto dst = memory.Span(BankAddress(banks, bank) + offset, length);
-  std::memcpy(dst.data(), bytes->data() + kImageFileHeaderBytes, dst.size());
+  std::memcpy(dst.data(), bytes.data() + kImageFileHeaderBytes, dst.size());
   if (trace.enabled())
     trace.Emit("load",
                {{"name", name}, {"bank", BankName(bank)}, {"offset", offset}, {"bytes", length}});

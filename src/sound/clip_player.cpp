@@ -25,15 +25,15 @@ void LoadClip(platform::Machine& m, ClipPlayer& p, std::string_view name) {
   p.loaded = std::string(name);
   // A missing clip, or one with no sample after its header, leaves nothing to play
   // (and, unlike opening it for writing, creates no file).
-  const dos::FileRead read = m.files().Read(name, kWavHeaderBytes, kSoundClipBufferBytes);
+  const dos::FileRead read = m.files().ReadKept(name, kWavHeaderBytes, kSoundClipBufferBytes);
   const dos::FileRead* part = &read;
   if (!read.ok() || part->file_size <= kWavHeaderBytes) {
     p.ClipLength = 0;
     return;
   }
   const auto dest = m.memory().Span(p.SoundClipBuffer, kSoundClipBufferBytes);
-  const size_t n = std::min(part->bytes.size(), dest.size());
-  std::memcpy(dest.data(), part->bytes.data(), n);
+  const size_t n = std::min(part->kept.size(), dest.size());
+  std::memcpy(dest.data(), part->kept.data(), n);
   p.ClipLength = static_cast<int32_t>(
       std::min<uint64_t>(part->file_size - kWavHeaderBytes, kSoundClipBufferBytes));
 }

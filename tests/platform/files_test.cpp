@@ -176,6 +176,36 @@ TEST(FilesTest, WriteAtomicCreatesAndReplacesWithoutLeftovers) {
   EXPECT_NE(files.WriteAtomic("nowhere/dane.dan", Bytes("1")), "");
 }
 
+// Saving the bytes the file already holds (the menu saves the settings each time it
+// is shown, mostly unchanged) leaves the file as it is; any other bytes, of the same
+// size too, replace it; through a symbolic link the same holds for its target.
+TEST(FilesTest, WriteAtomicOfTheBytesTheFileHoldsLeavesItInPlace) {
+  const support::RunDir run;
+  const auto& dir = run.path();
+  support::WriteFile(dir / "target.txt", "0\r\n0\r\n");
+  fs::create_symlink("target.txt", dir / "dane.dan");
+  dos::Files files(dir);
+  const auto inode = [&] {
+    struct stat st {};
+    ::stat((dir / "target.txt").c_str(), &st);
+    return st.st_ino;
+  };
+  const auto before = inode();
+  EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes("0\r\n0\r\n")), "");
+  EXPECT_EQ(inode(), before);
+  EXPECT_TRUE(fs::is_symlink(dir / "dane.dan"));
+  for (const std::string other : {"0\r\n1\r\n", "0\r\n0\r\n\n", "0\r\n0\r"}) {
+    SCOPED_TRACE(other);
+    const auto old = inode();
+    EXPECT_EQ(files.WriteAtomic("dane.dan", Bytes(other)), "");
+    EXPECT_EQ(support::ReadFile(dir / "target.txt"), other);
+    EXPECT_NE(inode(), old);
+  }
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
+  EXPECT_EQ(entries, 2);  // no temporary file left
+}
+
 // Data in one directory, what the run writes in another (an installed game): the
 // written files are read first, the data is never written.
 TEST(FilesTest, AWriteDirectoryOverlaysTheRunDirectory) {
@@ -238,17 +268,123 @@ TEST(FilesTest, AnUnreadableFileIsPermissionDenied) {
   EXPECT_TRUE(passed);
 }
 
+// A file is kept open after it is read and read again through the same handle: it
+// must still give the file as it is on disk now, however it changed in between.
+TEST(FilesTest, AFileReadAgainIsReadAsItIsOnDiskNow) {
+  const support::RunDir run;
+  const auto& dir = run.path();
+  const fs::path file = dir / "dane" / "a.pcx";
+  support::WriteFile(file, "one");
+  dos::Files files(dir);
+  const auto read = [&](uint64_t offset = 0) {
+    const dos::FileRead r = files.ReadKept("dane/a.pcx", offset);
+    return r.ok() ? std::string(r.kept.begin(), r.kept.end()) : r.reason;
+  };
+  EXPECT_EQ(read(), "one");
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    const char* then;
+  } cases[] = {
+      {"written in place at once, the same size", [&] { support::WriteFile(file, "two"); }, "two"},
+      {"grown in place", [&] { support::WriteFile(file, "three!"); }, "three!"},
+      {"replaced by a rename",
+       [&] {
+         support::WriteFile(dir / "dane" / "new", "four");
+         fs::rename(dir / "dane" / "new", file);
+       },
+       "four"},
+      {"removed, another case there",
+       [&] {
+         fs::remove(file);
+         support::WriteFile(dir / "dane" / "A.PCX", "upper");
+       },
+       "upper"},
+      {"the exact name back", [&] { support::WriteFile(file, "exact"); }, "exact"},
+      {"a folder in its place",
+       [&] {
+         fs::remove(file);
+         fs::remove(dir / "dane" / "A.PCX");
+         fs::create_directory(file);
+       },
+       "is a directory"},
+      {"a file again",
+       [&] {
+         fs::remove(file);
+         support::WriteFile(file, "five");
+       },
+       "five"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    EXPECT_EQ(read(), c.then);
+    EXPECT_EQ(read(), c.then);  // and again from where it was found
+  }
+  EXPECT_EQ(read(2), "ve");
+  EXPECT_EQ(files.ReadAll("dane/a.pcx"), Bytes("five"));
+}
+
+// More files than are kept open at once: each still reads as itself, however often.
+TEST(FilesTest, ManyFilesReadInTurnEachGiveTheirOwnBytes) {
+  const support::RunDir run;
+  constexpr int kFiles = 300;
+  for (int i = 0; i < kFiles; ++i)
+    support::WriteFile(run.path() / "dane" / (std::to_string(i) + ".obr"), std::to_string(i));
+  dos::Files files(run.path());
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < kFiles; ++i) {
+      const dos::FileRead r = files.ReadKept("dane/" + std::to_string(i) + ".obr");
+      ASSERT_TRUE(r.ok()) << i;
+      ASSERT_EQ(std::string(r.kept.begin(), r.kept.end()), std::to_string(i));
+    }
+  }
+}
+
+// A file that may no longer be read is refused, as a fresh open would refuse it,
+// though it was read (and kept open) before.
+TEST(FilesTest, AFileMadeUnreadableAfterAReadIsPermissionDenied) {
+  const support::RunDir run("piekarnia-files", support::RunDir::Reach::Everyone);
+  const fs::path mine = run.path() / "mine";
+  fs::create_directories(mine);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(mine.c_str(), 65534, 65534), 0);
+  }
+  const bool passed = AsUnprivileged([&] {
+    support::WriteFile(mine / "dane.dan", "0");
+    // The change below must come at a later change time than the file's own.
+    struct stat made {
+    }, probe{};
+    ::stat((mine / "dane.dan").c_str(), &made);
+    do {
+      support::WriteFile(mine / "probe", "");
+      ::stat((mine / "probe").c_str(), &probe);
+    } while (probe.st_ctim.tv_sec == made.st_ctim.tv_sec &&
+             probe.st_ctim.tv_nsec == made.st_ctim.tv_nsec);
+    dos::Files files(mine);
+    const bool first = files.Read("dane.dan").ok();
+    fs::permissions(mine / "dane.dan", fs::perms::none);
+    return first && files.Read("dane.dan").reason == "permission denied";
+  });
+  EXPECT_TRUE(passed);
+}
+
 TEST(FilesTest, WriteAtomicInAReadOnlyDirectoryKeepsTheOldFile) {
   const support::RunDir run("piekarnia-files", support::RunDir::Reach::Everyone);
   const auto& dir = run.path();
   support::WriteFile(dir / "dane.dan", "old\r\n");
   fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                            fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+  // Also the bytes it holds: the directory cannot take a new file.
   const bool passed = AsUnprivileged([&] {
     dos::Files files(dir);
-    const std::string reason = files.WriteAtomic("dane.dan", Bytes("new\r\n"));
-    return !reason.empty() && reason.find('\n') == std::string::npos &&
-           support::ReadFile(dir / "dane.dan") == "old\r\n";
+    for (const char* bytes : {"new\r\n", "old\r\n"}) {
+      const std::string reason = files.WriteAtomic("dane.dan", Bytes(bytes));
+      if (reason.empty() || reason.find('\n') != std::string::npos ||
+          support::ReadFile(dir / "dane.dan") != "old\r\n")
+        return false;
+    }
+    return true;
   });
   fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
   EXPECT_TRUE(passed);

@@ -1,7 +1,9 @@
 // Every script of scripts/ against its stored expectation in golden/: the whole trace
-// with --trace-state, the --wav output and the screenshots its header asks for. Run
-// with PIEKARNIA_UPDATE_GOLDEN=1 to rewrite the expectations that changed; each
-// rewritten one is listed with what changed in golden-changes/ of the build tree.
+// with --trace-state, the --wav output and the screenshots its header asks for; and
+// the same run without --wav (the card then renders no sample) against the trace,
+// the pictures and the settings. Run with PIEKARNIA_UPDATE_GOLDEN=1 to rewrite the
+// expectations that changed; each rewritten one is listed with what changed in
+// golden-changes/ of the build tree.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -46,10 +48,11 @@ std::string ShotDigest(const fs::path& file) {
   return std::to_string(image.width) + "x" + std::to_string(image.height) + " " + Digest(rgb);
 }
 
-Expectation RunScript(const std::string& script) {
+Expectation RunScript(const std::string& script, bool wav = true) {
   const ScriptHeader header = ReadScriptHeader(script);
   RunDir dir;
-  std::vector<std::string> options = {"--trace-state", "--wav", (dir.path() / "run.wav").string()};
+  std::vector<std::string> options = {"--trace-state"};
+  if (wav) options.insert(options.end(), {"--wav", (dir.path() / "run.wav").string()});
   for (const int64_t tick : header.shots) {
     options.insert(options.end(),
                    {"--shot", std::to_string(tick) + ":" + std::to_string(tick) + ".png"});
@@ -59,7 +62,8 @@ Expectation RunScript(const std::string& script) {
   for (const int64_t tick : header.shots) {
     shots.push_back({tick, ShotDigest(dir.path() / (std::to_string(tick) + ".png"))});
   }
-  return Observe(replay.trace, dir.Read("run.wav"), std::move(shots), dir.Read("dane.dan"));
+  return Observe(replay.trace, wav ? dir.Read("run.wav") : "", std::move(shots),
+                 dir.Read("dane.dan"));
 }
 
 std::string Stem(const std::string& script) { return fs::path(script).stem().string(); }
@@ -97,6 +101,22 @@ TEST_P(GoldenTest, GivesItsStoredTraceSoundAndPictures) {
                      << " (PIEKARNIA_UPDATE_GOLDEN=1 ./test writes it)";
   for (const auto& difference : Differences(ReadExpectation(stored), actual)) {
     ADD_FAILURE() << script << ": " << difference;
+  }
+}
+
+TEST_P(GoldenTest, WithoutTheWavGivesTheSameTraceAndPictures) {
+  if (Updating()) GTEST_SKIP() << "the expectations are being rewritten";
+  const std::string& script = GetParam();
+  const fs::path file = fs::path(PIEKARNIA_GOLDEN_DIR) / (Stem(script) + ".golden");
+  ASSERT_TRUE(fs::exists(file)) << "no expectation " << file << " for " << script;
+  const Expectation expected = ReadExpectation(support::ReadFile(file));
+  Expectation actual = RunScript(script, /*wav=*/false);
+  ASSERT_GT(actual.trace_lines, 0u) << script << " wrote no trace";
+  actual.wav_bytes = expected.wav_bytes;
+  actual.wav_digest = expected.wav_digest;
+  actual.wav_seconds = expected.wav_seconds;
+  for (const auto& difference : Differences(expected, actual)) {
+    ADD_FAILURE() << script << " without --wav: " << difference;
   }
 }
 

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "card_rig.h"
 #include "run_dir.h"
@@ -198,6 +200,69 @@ TEST_F(Card, ResetStopsPlaybackAndAnswersAA) {
   rig.audio.samples_.clear();
   rig.AdvanceBy(0.01);
   EXPECT_EQ(PeakOf(std::span(rig.audio.samples_).subspan(16)), 0);
+}
+
+// An output nobody hears gets no samples, and the card moves its transfer on exactly
+// as when it renders them: the same DMA registers, status bits and count read back
+// through the ports, the same end of each block.
+TEST(CardUnheard, PlaysTheSameTransferWithoutRenderingIt) {
+  struct Step {
+    const char* what;
+    std::function<void(CardRig&)> act;
+  };
+  const std::vector<Step> steps = {
+      {"clip", [](CardRig& r) { r.Play(kClipA, 3000, 206); }},
+      {"cut by another", [](CardRig& r) { r.Play(kClipB, 1500, 131); }},
+      {"volume", [](CardRig& r) { r.Volume(0x88); }},
+      {"speaker off", [](CardRig& r) { r.Dsp({0xD3}); }},
+      {"DMA shorter than the block",
+       [](CardRig& r) {
+         r.ProgramDma(kClipA, 499);
+         r.Dsp({0xD1, 0x40, 166, 0x14, 0xCF, 0x07});
+       }},
+      {"block shorter than the DMA",
+       [](CardRig& r) {
+         r.ProgramDma(kClipB, 2999);
+         r.Dsp({0x40, 206, 0x14, 0xE7, 0x03});
+       }},
+      {"reset mid-clip",
+       [](CardRig& r) {
+         r.Play(kClipB, 2000, 206);
+         r.AdvanceBy(0.031);
+         r.bus.Out(0x226, 1);
+         r.bus.Out(0x226, 0);
+       }},
+  };
+  platform::Trace trace;
+  CardRig heard(trace), unheard(trace);
+  unheard.audio.heard = false;
+  for (CardRig* r : {&heard, &unheard}) {
+    r->Fill(kClipA, 3000, 228);
+    r->Fill(kClipB, 3000, 28);
+    r->Dsp({0xD1});
+    r->card.Advance(0.0);
+  }
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act(heard);
+    step.act(unheard);
+    // Uneven pieces, some longer than the card's 1024-sample chunk, across the end.
+    for (double dt : {0.0013, 0.011, 0.07, 0.0007, 0.2}) {
+      heard.AdvanceBy(dt);
+      unheard.AdvanceBy(dt);
+      const hw::DmaChannel& a = heard.dma.channel(1);
+      const hw::DmaChannel& b = unheard.dma.channel(1);
+      EXPECT_EQ(a.address, b.address);
+      EXPECT_EQ(a.count, b.count);
+      EXPECT_EQ(a.masked, b.masked);
+      EXPECT_EQ(a.terminal, b.terminal);
+      EXPECT_EQ(heard.bus.In(0x08), unheard.bus.In(0x08));
+      for (int i = 0; i < 2; ++i) EXPECT_EQ(heard.bus.In(0x03), unheard.bus.In(0x03));
+    }
+  }
+  EXPECT_FALSE(heard.audio.samples_.empty());
+  EXPECT_TRUE(unheard.audio.samples_.empty());
+  EXPECT_TRUE(unheard.audio.rates_.empty());
 }
 
 TEST(CardTrace, OtherCommandsAreIgnoredTracedAndKeepTheirOperands) {

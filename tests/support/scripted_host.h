@@ -15,15 +15,18 @@
 
 namespace support {
 
-// Sound output that keeps every sample and the rate of every write.
+// Sound output that keeps every sample and the rate of every write; `heard` false
+// makes it an output whose samples go nowhere.
 class CaptureAudio : public host::AudioOut {
  public:
   void Write(std::span<const int16_t> samples, int rate_hz) override {
     samples_.insert(samples_.end(), samples.begin(), samples.end());
     rates_.push_back(rate_hz);
   }
+  bool Heard() const override { return heard; }
   std::vector<int16_t> samples_;
   std::vector<int> rates_;  // one per Write
+  bool heard = true;
 };
 
 class ScriptedHost : public host::CombinedHost {

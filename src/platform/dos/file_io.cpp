@@ -76,14 +76,37 @@ std::string WriteInPlace(const fs::path& path, std::span<const uint8_t> bytes) {
   return failure;
 }
 
-}  // namespace
-
-FileRead ReadFile(const fs::path& path, uint64_t offset, size_t max_bytes) {
-  // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
+// True when the regular file at `path` (of `size` bytes) holds exactly `bytes` and
+// the directory it is in may be written (as replacing it needs): then it already
+// is what a replacement would leave. Flushed to disk when `sync`, as the
+// replacement would have been.
+bool HoldsAlready(const fs::path& path, uint64_t size, std::span<const uint8_t> bytes, bool sync) {
+  if (size != bytes.size()) return false;
+  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (::faccessat(AT_FDCWD, dir.c_str(), W_OK, AT_EACCESS) != 0) return false;
   Fd file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-  if (file.fd < 0) return FailedOpen(errno);
-  struct stat st {};
-  if (::fstat(file.fd, &st) != 0) return Failed(FileRead::Error::Other, SystemReason(errno));
+  if (file.fd < 0) return false;
+  std::vector<uint8_t> held(bytes.size() + 1);
+  size_t got = 0;
+  while (got < held.size()) {
+    const ssize_t n =
+        ::pread(file.fd, held.data() + got, held.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    got += static_cast<size_t>(n);
+  }
+  if (got != bytes.size() || !std::equal(bytes.begin(), bytes.end(), held.begin())) return false;
+  return !sync || ::fsync(file.fd) == 0;
+}
+
+int64_t ChangedNs(const struct stat& st) {
+  return static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+}
+
+// The read itself, from a file open as `fd` that `st` describes.
+FileRead ReadOpen(int fd, const struct stat& st, uint64_t offset, size_t max_bytes,
+                  ReadBuffer* into) {
   if (S_ISDIR(st.st_mode)) return Failed(FileRead::Error::IsDirectory, "is a directory");
   if (!S_ISREG(st.st_mode)) return Failed(FileRead::Error::NotRegular, "not a regular file");
   const auto size = static_cast<uint64_t>(st.st_size);
@@ -95,25 +118,72 @@ FileRead ReadFile(const fs::path& path, uint64_t offset, size_t max_bytes) {
   r.file_size = size;
   if (offset >= size) return r;
   const size_t want = static_cast<size_t>(std::min<uint64_t>(max_bytes, size - offset));
+  uint8_t* room = nullptr;
   try {
-    r.bytes.resize(want);
+    if (into != nullptr) {
+      room = into->Room(want);
+    } else {
+      r.bytes.resize(want);
+      room = r.bytes.data();
+    }
   } catch (const std::bad_alloc&) {
     return Failed(FileRead::Error::Other, "out of memory");
   }
   size_t got = 0;
   while (got < want) {
-    const ssize_t n =
-        ::pread(file.fd, r.bytes.data() + got, want - got, static_cast<off_t>(offset + got));
+    const ssize_t n = ::pread(fd, room + got, want - got, static_cast<off_t>(offset + got));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return Failed(FileRead::Error::Other, SystemReason(errno));
     if (n == 0) break;  // the file shrank since fstat
     got += static_cast<size_t>(n);
   }
   if (got < want) {
-    r.bytes.resize(got);
+    if (into == nullptr) r.bytes.resize(got);
     r.file_size = offset + got;
   }
+  if (into != nullptr) r.kept = std::span<const uint8_t>(room, got);
   return r;
+}
+
+}  // namespace
+
+uint8_t* ReadBuffer::Room(size_t n) {
+  if (n > capacity_) {
+    // Room for the largest data file at once: a buffer grown step by step would take
+    // its pages from the system again at every step. Pages never read into cost
+    // nothing.
+    constexpr size_t kFirstRoom = 256u << 10;
+    capacity_ = std::max({n, kFirstRoom, 2 * capacity_});
+    data_.reset(new uint8_t[capacity_]);  // left uninitialised: every read fills it
+  }
+  return data_.get();
+}
+
+FileRead ReadFile(const fs::path& path, uint64_t offset, size_t max_bytes, ReadBuffer* into,
+                  HeldFile* hold) {
+  // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
+  Fd file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (file.fd < 0) return FailedOpen(errno);
+  struct stat st {};
+  if (::fstat(file.fd, &st) != 0) return Failed(FileRead::Error::Other, SystemReason(errno));
+  FileRead r = ReadOpen(file.fd, st, offset, max_bytes, into);
+  if (hold != nullptr && r.ok()) {
+    *hold = HeldFile{file.fd, static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+                     ChangedNs(st)};
+    file.fd = -1;
+  }
+  return r;
+}
+
+bool ReadHeld(const HeldFile& held, const fs::path& path, uint64_t offset, size_t max_bytes,
+              ReadBuffer* into, FileRead& out) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<uint64_t>(st.st_dev) != held.device ||
+      static_cast<uint64_t>(st.st_ino) != held.inode || ChangedNs(st) != held.changed_ns)
+    return false;
+  out = ReadOpen(held.fd, st, offset, max_bytes, into);
+  return true;
 }
 
 fs::path FollowLinks(const fs::path& path) {
@@ -134,6 +204,8 @@ std::string ReplaceFile(const fs::path& path, std::span<const uint8_t> bytes, bo
   struct stat old {};
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && !S_ISREG(old.st_mode)) return WriteInPlace(target, bytes);
+  // The same bytes again (the settings saved unchanged): nothing to replace.
+  if (exists && HoldsAlready(target, static_cast<uint64_t>(old.st_size), bytes, sync)) return "";
 
   std::string leaf(1, '.');
   leaf.append(target.filename().string()).append(".XXXXXX");

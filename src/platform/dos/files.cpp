@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <system_error>
@@ -50,10 +51,23 @@ void KeepTheBetterReason(FileRead& best, FileRead&& other) {
     best = std::move(other);
 }
 
+// Files kept open at most; past it they are all closed and held again as read.
+constexpr size_t kMaxHeldFiles = 128;
+
+bool Final(const FileRead& r) { return r.ok() || r.error == FileRead::Error::TooLarge; }
+
 }  // namespace
 
 Files::Files(fs::path run_dir, std::optional<fs::path> write_dir)
     : run_dir_(std::move(run_dir)), write_dir_(write_dir ? std::move(*write_dir) : run_dir_) {}
+
+Files::~Files() {
+  for (const auto& [name, held] : held_) Release(held.file);
+}
+
+void Files::Release(const HeldFile& held) const {
+  if (held.fd >= 0) ::close(held.fd);
+}
 
 const Files::Listing* Files::ListingOf(const fs::path& dir) const {
   struct stat st {};
@@ -88,7 +102,8 @@ std::vector<fs::path> Files::OtherCases(const fs::path& dir, const std::string& 
 // file in the other cases (and in its exact case below a directory whose case
 // differed).
 FileRead Files::Resolve(const fs::path& dir, const std::vector<std::string>& parts, size_t i,
-                        uint64_t offset, size_t max_bytes, bool exact_so_far) const {
+                        uint64_t offset, size_t max_bytes, bool exact_so_far,
+                        ReadBuffer* into) const {
   FileRead best;
   best.error = FileRead::Error::NotFound;
   best.reason = "file not found";
@@ -96,8 +111,8 @@ FileRead Files::Resolve(const fs::path& dir, const std::vector<std::string>& par
     std::vector<fs::path> candidates = OtherCases(dir, parts[i]);
     if (!exact_so_far) candidates.insert(candidates.begin(), dir / parts[i]);
     for (const auto& candidate : candidates) {
-      FileRead r = ReadFile(candidate, offset, max_bytes);
-      if (r.ok() || r.error == FileRead::Error::TooLarge) return r;
+      FileRead r = ReadFile(candidate, offset, max_bytes, into);
+      if (Final(r)) return r;
       KeepTheBetterReason(best, std::move(r));
     }
     return best;
@@ -105,19 +120,32 @@ FileRead Files::Resolve(const fs::path& dir, const std::vector<std::string>& par
   std::vector<fs::path> dirs = OtherCases(dir, parts[i]);
   dirs.insert(dirs.begin(), dir / parts[i]);
   for (size_t k = 0; k < dirs.size(); ++k) {
-    FileRead r = Resolve(dirs[k], parts, i + 1, offset, max_bytes, exact_so_far && k == 0);
-    if (r.ok() || r.error == FileRead::Error::TooLarge) return r;
+    FileRead r = Resolve(dirs[k], parts, i + 1, offset, max_bytes, exact_so_far && k == 0, into);
+    if (Final(r)) return r;
     KeepTheBetterReason(best, std::move(r));
   }
   return best;
 }
 
 FileRead Files::ReadIn(const fs::path& dir, const std::vector<std::string>& parts, uint64_t offset,
-                       size_t max_bytes) const {
-  FileRead r = ReadFile(Join(dir, parts), offset, max_bytes);
-  if (!r.ok() && r.error != FileRead::Error::TooLarge) {
-    FileRead other = Resolve(dir, parts, 0, offset, max_bytes, true);
-    if (other.ok() || other.error == FileRead::Error::TooLarge)
+                       size_t max_bytes, ReadBuffer* into, const std::string_view* hold_as) const {
+  const fs::path exact = Join(dir, parts);
+  HeldFile held;
+  FileRead r = ReadFile(exact, offset, max_bytes, into, hold_as != nullptr ? &held : nullptr);
+  if (held.fd >= 0) {
+    if (held_.size() >= kMaxHeldFiles) {
+      for (const auto& [name, h] : held_) Release(h.file);
+      held_.clear();
+    }
+    auto [at, fresh] = held_.try_emplace(std::string(*hold_as), Held{exact, held});
+    if (!fresh) {
+      Release(at->second.file);
+      at->second = Held{exact, held};
+    }
+  }
+  if (!Final(r)) {
+    FileRead other = Resolve(dir, parts, 0, offset, max_bytes, true, into);
+    if (Final(other))
       r = std::move(other);
     else
       KeepTheBetterReason(r, std::move(other));
@@ -126,19 +154,39 @@ FileRead Files::ReadIn(const fs::path& dir, const std::vector<std::string>& part
 }
 
 FileRead Files::Read(std::string_view name, uint64_t offset, size_t max_bytes) const {
+  return ReadWith(name, offset, max_bytes, nullptr);
+}
+
+FileRead Files::ReadKept(std::string_view name, uint64_t offset, size_t max_bytes) const {
+  return ReadWith(name, offset, max_bytes, &kept_);
+}
+
+FileRead Files::ReadWith(std::string_view name, uint64_t offset, size_t max_bytes,
+                         ReadBuffer* into) const {
+  FileRead r;
+  if (const auto it = held_.find(name); it != held_.end()) {
+    if (!ReadHeld(it->second.file, it->second.path, offset, max_bytes, into, r)) {
+      // Replaced, removed or changed: found again from its name.
+      Release(it->second.file);
+      held_.erase(it);
+    } else if (r.error == FileRead::Error::TooLarge) {
+      throw platform::FatalError(std::string(name), "cannot read", r.reason);
+    } else {
+      return r;
+    }
+  }
   // Always below the directories: a leading slash does not make the name absolute.
   const auto parts = Components(name);
-  FileRead r;
   if (parts.empty()) {
     r.error = FileRead::Error::NotFound;
     r.reason = "file not found";
     return r;
   }
   // What the run wrote overlays the data: the write directory first.
-  r = ReadIn(write_dir_, parts, offset, max_bytes);
-  if (write_dir_ != run_dir_ && !r.ok() && r.error != FileRead::Error::TooLarge) {
-    FileRead data = ReadIn(run_dir_, parts, offset, max_bytes);
-    if (data.ok() || data.error == FileRead::Error::TooLarge)
+  r = ReadIn(write_dir_, parts, offset, max_bytes, into, &name);
+  if (write_dir_ != run_dir_ && !Final(r)) {
+    FileRead data = ReadIn(run_dir_, parts, offset, max_bytes, into, nullptr);
+    if (Final(data))
       r = std::move(data);
     else
       KeepTheBetterReason(r, std::move(data));

@@ -7,6 +7,11 @@
 // files are then written to the write directory, and every name is looked for there
 // first, so that what the run wrote overlays the data and the game's file names stay
 // as they are.
+//
+// A file found by its exact name in the first directory looked in is kept open and
+// read again while that name still names it (the game loads some of its files
+// hundreds of times a run): a stat and a read instead of an open, fstat, read and
+// close, with its bytes as they are on disk now.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +32,9 @@ class Files {
   // write_dir: where files are written; the run directory when not given.
   explicit Files(std::filesystem::path run_dir,
                  std::optional<std::filesystem::path> write_dir = std::nullopt);
+  ~Files();
+  Files(const Files&) = delete;
+  Files& operator=(const Files&) = delete;
 
   const std::filesystem::path& run_dir() const { return run_dir_; }
   const std::filesystem::path& write_dir() const { return write_dir_; }
@@ -37,6 +45,10 @@ class Files {
   // ignoring case; in the write directory, then in the run directory. A file larger
   // than kMaxFileBytes is a FatalError naming it.
   FileRead Read(std::string_view name, uint64_t offset = 0, size_t max_bytes = SIZE_MAX) const;
+  // The same, with the bytes in a buffer this Files keeps (FileRead::kept), valid
+  // until the next ReadKept: nothing is allocated or cleared for them once the
+  // buffer is as large as the file.
+  FileRead ReadKept(std::string_view name, uint64_t offset = 0, size_t max_bytes = SIZE_MAX) const;
 
   // The whole file; nullopt when it cannot be read (see Read).
   std::optional<std::vector<uint8_t>> ReadAll(std::string_view name) const;
@@ -60,11 +72,18 @@ class Files {
   // name order.
   std::vector<std::filesystem::path> OtherCases(const std::filesystem::path& dir,
                                                 const std::string& part) const;
-  // The file of that name below dir, with the better reason when it cannot be read.
+  // Read and ReadKept: the bytes into `into` when given.
+  FileRead ReadWith(std::string_view name, uint64_t offset, size_t max_bytes,
+                    ReadBuffer* into) const;
+  // The file of that name below dir, with the better reason when it cannot be read;
+  // the exact name is tried first, and kept open in held_ under `hold_as` if given.
   FileRead ReadIn(const std::filesystem::path& dir, const std::vector<std::string>& parts,
-                  uint64_t offset, size_t max_bytes) const;
+                  uint64_t offset, size_t max_bytes, ReadBuffer* into,
+                  const std::string_view* hold_as) const;
   FileRead Resolve(const std::filesystem::path& dir, const std::vector<std::string>& parts,
-                   size_t i, uint64_t offset, size_t max_bytes, bool exact_so_far) const;
+                   size_t i, uint64_t offset, size_t max_bytes, bool exact_so_far,
+                   ReadBuffer* into) const;
+  void Release(const HeldFile& held) const;
   std::optional<std::filesystem::path> ResolveDir(const std::filesystem::path& dir,
                                                   const std::vector<std::string>& parts,
                                                   size_t i) const;
@@ -72,6 +91,13 @@ class Files {
   std::filesystem::path run_dir_;
   std::filesystem::path write_dir_;
   mutable std::map<std::string, Listing> listings_;
+  // Files kept open, by the name the game gave, with the path they were found at.
+  struct Held {
+    std::filesystem::path path;
+    HeldFile file;
+  };
+  mutable std::map<std::string, Held, std::less<>> held_;
+  mutable ReadBuffer kept_;
 };
 
 }  // namespace dos

@@ -12,6 +12,9 @@ class AudioOut {
  public:
   virtual ~AudioOut() = default;
   virtual void Write(std::span<const int16_t> samples, int rate_hz) = 0;
+  // False when the samples go nowhere: the card then moves its playback on without
+  // computing them and writes nothing.
+  virtual bool Heard() const { return true; }
 };
 
 }  // namespace host

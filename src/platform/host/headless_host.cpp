@@ -47,6 +47,7 @@ class WavAudio final : public AudioOut {
 class SilentAudio final : public AudioOut {
  public:
   void Write(std::span<const int16_t>, int) override {}
+  bool Heard() const override { return false; }
 };
 
 // The headless host is all of its concerns at once: no input comes (a script comes

@@ -75,6 +75,23 @@ void RenderPlayback(CardPlayback& p, SampleBytes& bytes, std::span<int16_t> out)
   }
 }
 
+void SkipPlayback(CardPlayback& p, SampleBytes& bytes, size_t n) {
+  std::array<uint8_t, kChunk> in;
+  for (size_t at = 0; at < n && p.playing;) {
+    const size_t k = std::min(kChunk, n - at);
+    at += k;
+    const size_t got = bytes.Pull(in.data(), std::min<size_t>(k, p.bytes_left));
+    p.bytes_left -= static_cast<uint32_t>(got);
+    if (p.bytes_left == 0) p.playing = false;
+  }
+  // What was not heard needs no ramp from it.
+  p.jump_pending = false;
+  p.was_sounding = false;
+  p.last_out = 0;
+  p.ramp_offset = 0;
+  p.ramp_left = 0;
+}
+
 void CardLookahead::Render(std::span<int16_t> out) {
   ChannelBytes bytes(channel_, *memory_);
   RenderPlayback(playback_, bytes, out);

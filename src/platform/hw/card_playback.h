@@ -47,6 +47,9 @@ struct CardPlayback {
 
 // Renders out.size() samples of the playback, pulling its bytes.
 void RenderPlayback(CardPlayback& playback, SampleBytes& bytes, std::span<int16_t> out);
+// Moves the playback on by n samples that nobody hears: the same bytes pulled as
+// RenderPlayback pulls for them, no sample computed, the output left at rest.
+void SkipPlayback(CardPlayback& playback, SampleBytes& bytes, size_t n);
 
 // A copy of the card's playback and of its DMA channel: plays on what the card would
 // play if nobody touched it, touching neither the card nor the DMA controller (the

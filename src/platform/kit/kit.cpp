@@ -68,8 +68,8 @@ void Kit::FillRect(int /*mode*/, int colour, int x1, int y1, int x2, int y2) {
 }
 
 int Kit::ShowPcx(int /*mode*/, int x, int y, std::string_view name) {
-  const auto bytes = s_->files.ReadAll(name);
-  const bool drawn = bytes && DrawPcx(s_->video, *bytes, x, y);
+  const dos::FileRead read = s_->files.ReadKept(name);
+  const bool drawn = read.ok() && DrawPcx(s_->video, read.kept, x, y);
   if (s_->trace.enabled())
     s_->trace.Emit("pcx", {{"name", name}, {"x", x}, {"y", y}, {"drawn", drawn}});
   return drawn ? 0 : 1;

@@ -29,10 +29,11 @@ int RectStore::Save(const Video& video, int x1, int y1, int x2, int y2) {
     ++handle;
   }
   if (handle > kMaxHandle) return 0;
-  s.pixels.resize(static_cast<size_t>(bytes));
-  for (int r = 0; r < s.height; ++r)
-    std::memcpy(s.pixels.data() + static_cast<size_t>(r) * s.width, video.DrawRow(y1 + r) + x1,
-                static_cast<size_t>(s.width));
+  s.pixels.reserve(static_cast<size_t>(bytes));  // filled row by row, never cleared first
+  for (int r = 0; r < s.height; ++r) {
+    const uint8_t* row = video.DrawRow(y1 + r) + x1;
+    s.pixels.insert(s.pixels.end(), row, row + s.width);
+  }
   used_bytes_ += bytes;
   rects_.emplace(handle, std::move(s));
   return handle;
