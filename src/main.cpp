@@ -40,6 +40,9 @@ int Run(int argc, char** argv) {
   platform::RunDirs dirs;
   try {
     dirs = platform::SettleRunDirs(options, game::kDataDirectory, game::kSettingsFile);
+    if (!dirs.settings_problem.empty()) {
+      platform::PrintErrorLine(dirs.settings_problem + " (the settings will not be kept)");
+    }
   } catch (const platform::FatalError& e) {
     platform::PrintErrorLine(e.what());
     return 1;

@@ -10,7 +10,6 @@
 
 #include "platform/dos/file_io.h"
 #include "platform/options.h"
-#include "platform/run.h"
 #include "platform/stop.h"
 
 #ifndef PIEKARNIA_DATA_FROM_BIN
@@ -215,8 +214,7 @@ RunDirs SettleRunDirs(Options& options, std::string_view data_name,
   } else {
     options.screenshot_dir = dirs.screenshots;
   }
-  const std::string problem = PrepareSettings(dirs, settings_file);
-  if (!problem.empty()) PrintErrorLine(problem + " (the settings will not be kept)");
+  dirs.settings_problem = PrepareSettings(dirs, settings_file);
   return dirs;
 }
 

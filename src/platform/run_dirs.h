@@ -42,6 +42,8 @@ struct RunDirs {
   std::filesystem::path screenshots;          // F12's pictures; made when the first is taken
   std::optional<std::filesystem::path> icon;  // the window's icon, when there is one
   bool installed = false;
+  // Why the settings cannot be kept ("" when they can), for main to say.
+  std::string settings_problem;
 };
 
 // Whether `dir` holds a directory of that name, in any case (data sets made on DOS
@@ -67,8 +69,9 @@ std::optional<std::filesystem::path> XdgPicturesDir(const std::filesystem::path&
 std::string PrepareSettings(const RunDirs& dirs, std::string_view settings_file);
 
 // For main: the directories of this process's run (FindRunDirs, --dir from the
-// options), the options pointed at them (dir, write_dir) and the settings prepared
-// (a problem is said on stderr; the game then plays on with the default settings).
+// options), the options pointed at them (dir, write_dir, screenshot_dir) and the
+// settings prepared (a problem is kept in settings_problem; the game then plays on
+// with the default settings).
 RunDirs SettleRunDirs(Options& options, std::string_view data_name, std::string_view settings_file);
 
 }  // namespace platform
