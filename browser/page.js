@@ -38,7 +38,10 @@
     trace: null,
     frames: 0,
     timing: { ready: null, started: null, firstFrame: null, keys: [], sounds: [] },
-    audio: { state: 'none', rate: 0, played: 0, nonzero: 0, underruns: 0, skipped: 0, queued: 0 },
+    audio: {
+      state: 'none', rate: 0, lead: 0, played: 0, nonzero: 0, underruns: 0, skipped: 0, queued: 0,
+      mostAhead: 0, soundAheads: [],
+    },
   };
   window.piekarnia = api;
 
@@ -142,6 +145,7 @@
       audioNode.port.onmessage = (e) => {
         if (e.data.sound !== undefined) {
           api.timing.sounds.push(contextToPageTime(e.data.sound));
+          api.audio.soundAheads.push(e.data.ahead);
         } else {
           Object.assign(api.audio, e.data);
         }
@@ -170,11 +174,25 @@
     return performance.now() + (t - audioContext.currentTime) * 1000;
   }
 
-  function pushAudio(samples) {
-    if (!audioNode) return;
-    const out = new Float32Array(samples.length);
-    for (let i = 0; i < samples.length; i++) out[i] = samples[i] / 32768;
-    audioNode.port.postMessage(out, [out.buffer]);
+  // The host's sample positions and the context's frames: position p plays at frame
+  // p + audioBase, fixed at the host's first look (a few milliseconds ahead).
+  const kAudioGuardSeconds = 0.005;
+  let audioBase = null;
+
+  function audioPlace() {
+    if (!audioNode) return 0;
+    const frame = Math.floor(audioContext.currentTime * audioContext.sampleRate);
+    if (audioBase === null) audioBase = frame + Math.ceil(kAudioGuardSeconds * audioContext.sampleRate);
+    return Math.max(0, frame - audioBase);
+  }
+
+  // samples: a view of the program's memory, valid during the call; copied into a
+  // buffer of its own that moves to the worklet.
+  function pushAudio(samples, position, lead) {
+    if (!audioNode || audioBase === null) return;
+    api.audio.lead = lead;
+    const copy = samples.slice();
+    audioNode.port.postMessage({ frame: position + audioBase, samples: copy }, [copy.buffer]);
   }
 
   // --- dane.dan, kept per browser ---------------------------------------------------
@@ -330,6 +348,7 @@
     page: {
       present,
       audioRate: () => (audioContext ? audioContext.sampleRate : 0),
+      audioPlace,
       pushAudio,
       fatal,
       done,
