@@ -80,6 +80,7 @@
     canvas.style.width = boxW / ratio + 'px';
     canvas.style.height = boxH / ratio + 'px';
     canvas.classList.toggle('smooth', !exact);
+    screen.imageSmoothingEnabled = false;  // a size change resets it
     redraw();
   }
 
@@ -87,7 +88,6 @@
   function redraw(first = 0, rows = frame.height) {
     if (!frame.width) return;
     const fy = canvas.height / frame.height;
-    screen.imageSmoothingEnabled = false;
     screen.drawImage(frame, 0, first, frame.width, rows, 0, first * fy, canvas.width, rows * fy);
   }
 
