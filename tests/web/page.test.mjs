@@ -128,10 +128,11 @@ test('settings changed in the page survive a reload; a fresh browser has the def
   await fresh.context.close();
 });
 
-// The host hands the worklet what it plays until the host's next wake (half a tick)
-// and a margin, and no more: what the game starts is placed within that lead of
-// where the worklet plays, not behind a long queue.
-test('the worklet is handed half a tick ahead, and a sound the game starts comes within that lead', async () => {
+// While the card sounds the host hands the worklet what it plays until the host's
+// next wake (half a tick) and a margin, and no more; in silence only a short guard:
+// the music a key starts after silence is placed within that guard of where the
+// worklet plays, not behind a queue.
+test('the worklet is handed half a tick ahead while sound plays, a sound after silence comes within the guard', async () => {
   const { page, context, errors } = await openPage(env);
   await startGame(page);
   await page.waitForTimeout(500);
@@ -146,7 +147,7 @@ test('the worklet is handed half a tick ahead, and a sound the game starts comes
   assert.ok(audio.lead > halfTick && audio.lead < 2 * halfTick, `lead ${audio.lead}`);
   assert.ok(audio.mostAhead >= halfTick, `at most ${audio.mostAhead} frames handed over ahead`);
   for (const ahead of audio.soundAheads.slice(before)) {
-    assert.ok(ahead >= 0 && ahead <= audio.lead, `a sound placed ${ahead} frames ahead (lead ${audio.lead})`);
+    assert.ok(ahead >= 0 && ahead <= audio.lead / 2, `a sound placed ${ahead} frames ahead (lead ${audio.lead})`);
   }
   assert.deepEqual(errors, []);
   await context.close();

@@ -23,16 +23,40 @@ class CardToPage final : public Resampler {
   CubicResampler cubic_;
 };
 
+// Silence taken for this long (more than the ring's lead, whatever was written while
+// sound was in it has been taken) makes the ring quiet.
+constexpr double kQuietSeconds = 0.5;
+
 // Room for the ring's lead (about two ticks) and what the host takes at once.
 constexpr size_t kRingSamples = 1 << 15;
 
 }  // namespace
 
-WebAudio::WebAudio(int rate_hz, size_t lead_samples)
-    : rate_hz_(rate_hz), lead_(lead_samples), ring_(kRingSamples) {}
+WebAudio::WebAudio(int rate_hz, size_t lead_samples, size_t guard_samples)
+    : rate_hz_(rate_hz), lead_(lead_samples), guard_(guard_samples), ring_(kRingSamples) {}
 
 std::unique_ptr<Resampler> WebAudio::MakeResampler(double in_rate_hz) {
   return std::make_unique<CardToPage>(in_rate_hz, rate_hz_);
+}
+
+void WebAudio::NoteSoundStart(uint64_t position, double) {
+  silent_run_ = 0;
+  sound_at_ = std::max(sound_at_, position + 1);
+  sound_noted_ = true;
+}
+
+bool WebAudio::quiet() const {
+  if (sound_noted_ && ring_.taken() < sound_at_) return false;
+  return static_cast<double>(silent_run_) >= kQuietSeconds * rate_hz_;
+}
+
+void WebAudio::Count(const std::vector<int16_t>& taken) {
+  const auto last = std::find_if(taken.rbegin(), taken.rend(), [](int16_t v) { return v != 0; });
+  if (last == taken.rend()) {
+    silent_run_ += taken.size();
+  } else {
+    silent_run_ = static_cast<uint64_t>(last - taken.rbegin());
+  }
 }
 
 uint64_t WebAudio::Take(uint64_t place, size_t ahead, std::vector<int16_t>& out) {
@@ -41,12 +65,14 @@ uint64_t WebAudio::Take(uint64_t place, size_t ahead, std::vector<int16_t>& out)
   if (ring_.taken() < place) {
     late_.resize(static_cast<size_t>(place - ring_.taken()));
     late_.resize(ring_.Take(late_.data(), late_.size()));
+    Count(late_);
   }
   const uint64_t from = ring_.taken();
   const uint64_t until = place + ahead;
   if (until > from) {
     out.resize(static_cast<size_t>(until - from));
     out.resize(ring_.Take(out.data(), out.size()));
+    Count(out);
   }
   return from;
 }

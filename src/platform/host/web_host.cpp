@@ -24,6 +24,10 @@ constexpr const char* kStage = "#stage";    // what goes full screen: canvas and
 // until the next wake, and this margin for a late wake and the message's way.
 constexpr double kAudioWakeSeconds = kSecondsPerTick / 2;
 constexpr double kAudioMarginSeconds = 0.020;
+// While the ring is quiet the host wakes at the ticks and keeps the worklet only this
+// far ahead: a sound the game starts is placed there, and the host takes the lead
+// for it in the same wake.
+constexpr double kAudioGuardSeconds = kAudioMarginSeconds / 2;
 // Pictures at most this often: the browser shows them at its next refresh anyway.
 constexpr double kPresentIntervalMs = 1000.0 / 60 * 0.9;
 // In virtual time the page gets the thread back after this much work, and the last
@@ -42,7 +46,8 @@ class WebHost final : public CombinedHost {
     Listen();
     if (const int rate = settings.sound ? page::AudioRateHz() : 0; rate > 0) {
       lead_ = static_cast<size_t>(std::ceil((kAudioWakeSeconds + kAudioMarginSeconds) * rate));
-      audio_ = std::make_unique<WebAudio>(rate, lead_);
+      guard_ = static_cast<size_t>(std::ceil(kAudioGuardSeconds * rate));
+      audio_ = std::make_unique<WebAudio>(rate, lead_, guard_);
     }
   }
 
@@ -76,12 +81,13 @@ class WebHost final : public CombinedHost {
       return;
     }
     const double now_s = Seconds();
-    const double step_s = audio_ ? kAudioWakeSeconds : kSecondsPerTick;
+    const bool sounding = audio_ && !audio_->quiet();
+    const double step_s = sounding ? kAudioWakeSeconds : kSecondsPerTick;
     const double next_s = (std::floor(now_s / step_s) + 1) * step_s;
     const double wait_ms = std::max(std::ceil((next_s - now_s) * 1000.0), 1.0);
     // The worklet must hold what it plays until the next wake and the margin: a wake
     // on input in between seldom hands anything over.
-    HandOverBelow(wait_ms / 1000.0 + kAudioMarginSeconds);
+    HandOverBelow(sounding ? wait_ms / 1000.0 + kAudioMarginSeconds : kAudioGuardSeconds);
     if (!pending_.empty()) return;  // input came in since the last look
     page::Wait(wait_ms);
   }
@@ -89,7 +95,7 @@ class WebHost final : public CombinedHost {
   void PollEvents(std::vector<InputEvent>& out) override {
     // Before the machine plays on: a wake that came late first catches the worklet
     // up, so that what the game starts now is placed ahead of where it plays.
-    HandOverBelow(kAudioMarginSeconds / 2);
+    HandOverBelow(kAudioGuardSeconds);
     out.insert(out.end(), pending_.begin(), pending_.end());
     pending_.clear();
   }
@@ -148,13 +154,15 @@ class WebHost final : public CombinedHost {
   }
 
   // When the worklet holds less than `seconds` past its place: hands it what it plays
-  // until the next wake and the margin (all of it at once, in one message).
+  // until the next wake and the margin (all of it at once, in one message), or while
+  // the ring is quiet up to the guard.
   void HandOverBelow(double seconds) {
     if (!audio_) return;
     const uint64_t place = page::AudioPlace();
     const auto need = static_cast<uint64_t>(seconds * audio_->rate_hz());
     if (audio_->ring().taken() >= place + need) return;
-    const uint64_t from = audio_->Take(place, lead_, chunk_);
+    const size_t ahead = audio_->period_samples();
+    const uint64_t from = audio_->Take(place, ahead, chunk_);
     if (chunk_.empty()) return;
     page::PushAudio(chunk_.data(), static_cast<int>(chunk_.size()), from, static_cast<int>(lead_));
   }
@@ -256,7 +264,8 @@ class WebHost final : public CombinedHost {
     void Write(std::span<const int16_t>, int) override {}
   } no_audio_;
   std::unique_ptr<WebAudio> audio_;  // null without sound
-  size_t lead_ = 0;
+  size_t lead_ = 0;                  // samples taken past the worklet's place at a wake
+  size_t guard_ = 0;                 // the same while the ring is quiet
   std::vector<int16_t> chunk_;
   double start_ms_;
   double slice_start_ms_;
