@@ -27,7 +27,9 @@
   const overlay = document.getElementById('overlay');
   const message = document.getElementById('message');
   const traceLink = document.getElementById('trace');
-  const screen = canvas.getContext('2d', { alpha: false });
+  // desynchronized: the canvas goes to the screen without waiting for the page's
+  // compositing (headless Chromium on the CPU: half the idle cost of every process).
+  const screen = canvas.getContext('2d', { alpha: false, desynchronized: true });
   const frame = document.createElement('canvas');
   const frameContext = frame.getContext('2d', { alpha: false });
 

@@ -116,14 +116,14 @@ function cpuSeconds() {
   }
   return ticks / 100;  // USER_HZ
 }
-async function idleShare(page, seconds = kIdleSeconds) {
+async function idleShare(page, over = kIdleSeconds) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable');
   const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
   const cpu0 = cpuSeconds();
   const task0 = await busy();
   const t0 = performance.now();
-  await page.waitForTimeout(seconds * 1000);
+  await page.waitForTimeout(over * 1000);
   const seconds = (performance.now() - t0) / 1000;
   return { all: (100 * (cpuSeconds() - cpu0)) / seconds, main: (100 * ((await busy()) - task0)) / seconds };
 }
