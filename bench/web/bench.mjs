@@ -193,7 +193,7 @@ for (let i = 0; i < 5; i++) {
 if (latency.length) {
   row(`key -> first sample heard, median of ${latency.length}`, median(latency), 'ms', 100);
   row(`key -> first sample heard, max of ${latency.length}`, Math.max(...latency), 'ms', 100);
-  note('the worklet keeps a 40 ms lead; the context\'s output latency is included');
+  note('the host hands the worklet 47.5 ms ahead while sound plays, 10 ms in silence; the context\'s output latency is included');
 } else {
   row('key -> first sample heard', '-', 'ms', 100);
   note('no sound after the keys');
