@@ -27,7 +27,9 @@
   const overlay = document.getElementById('overlay');
   const message = document.getElementById('message');
   const traceLink = document.getElementById('trace');
-  const screen = canvas.getContext('2d', { alpha: false });
+  // desynchronized: the canvas goes to the screen without waiting for the page's
+  // compositing (headless Chromium on the CPU: half the idle cost of every process).
+  const screen = canvas.getContext('2d', { alpha: false, desynchronized: true });
   const frame = document.createElement('canvas');
   const frameContext = frame.getContext('2d', { alpha: false });
 
@@ -38,7 +40,10 @@
     trace: null,
     frames: 0,
     timing: { ready: null, started: null, firstFrame: null, keys: [], sounds: [] },
-    audio: { state: 'none', rate: 0, played: 0, nonzero: 0, underruns: 0, skipped: 0, queued: 0 },
+    audio: {
+      state: 'none', rate: 0, lead: 0, played: 0, nonzero: 0, underruns: 0, skipped: 0, queued: 0,
+      mostAhead: 0, soundAheads: [],
+    },
   };
   window.piekarnia = api;
 
@@ -77,6 +82,7 @@
     canvas.style.width = boxW / ratio + 'px';
     canvas.style.height = boxH / ratio + 'px';
     canvas.classList.toggle('smooth', !exact);
+    screen.imageSmoothingEnabled = false;  // a size change resets it
     redraw();
   }
 
@@ -84,7 +90,6 @@
   function redraw(first = 0, rows = frame.height) {
     if (!frame.width) return;
     const fy = canvas.height / frame.height;
-    screen.imageSmoothingEnabled = false;
     screen.drawImage(frame, 0, first, frame.width, rows, 0, first * fy, canvas.width, rows * fy);
   }
 
@@ -142,6 +147,7 @@
       audioNode.port.onmessage = (e) => {
         if (e.data.sound !== undefined) {
           api.timing.sounds.push(contextToPageTime(e.data.sound));
+          api.audio.soundAheads.push(e.data.ahead);
         } else {
           Object.assign(api.audio, e.data);
         }
@@ -170,11 +176,25 @@
     return performance.now() + (t - audioContext.currentTime) * 1000;
   }
 
-  function pushAudio(samples) {
-    if (!audioNode) return;
-    const out = new Float32Array(samples.length);
-    for (let i = 0; i < samples.length; i++) out[i] = samples[i] / 32768;
-    audioNode.port.postMessage(out, [out.buffer]);
+  // The host's sample positions and the context's frames: position p plays at frame
+  // p + audioBase, fixed at the host's first look (a few milliseconds ahead).
+  const kAudioGuardSeconds = 0.005;
+  let audioBase = null;
+
+  function audioPlace() {
+    if (!audioNode) return 0;
+    const frame = Math.floor(audioContext.currentTime * audioContext.sampleRate);
+    if (audioBase === null) audioBase = frame + Math.ceil(kAudioGuardSeconds * audioContext.sampleRate);
+    return Math.max(0, frame - audioBase);
+  }
+
+  // samples: a view of the program's memory, valid during the call; copied into a
+  // buffer of its own that moves to the worklet.
+  function pushAudio(samples, position, lead) {
+    if (!audioNode || audioBase === null) return;
+    api.audio.lead = lead;
+    const copy = samples.slice();
+    audioNode.port.postMessage({ frame: position + audioBase, samples: copy }, [copy.buffer]);
   }
 
   // --- dane.dan, kept per browser ---------------------------------------------------
@@ -330,6 +350,7 @@
     page: {
       present,
       audioRate: () => (audioContext ? audioContext.sampleRate : 0),
+      audioPlace,
       pushAudio,
       fatal,
       done,

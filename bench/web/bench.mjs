@@ -116,14 +116,14 @@ function cpuSeconds() {
   }
   return ticks / 100;  // USER_HZ
 }
-async function idleShare(page) {
+async function idleShare(page, over = kIdleSeconds) {
   const cdp = await page.context().newCDPSession(page);
   await cdp.send('Performance.enable');
   const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
   const cpu0 = cpuSeconds();
   const task0 = await busy();
   const t0 = performance.now();
-  await page.waitForTimeout(kIdleSeconds * 1000);
+  await page.waitForTimeout(over * 1000);
   const seconds = (performance.now() - t0) / 1000;
   return { all: (100 * (cpuSeconds() - cpu0)) / seconds, main: (100 * ((await busy()) - task0)) / seconds };
 }
@@ -146,16 +146,31 @@ async function idleInMenu(query) {
   await menu.context.close();
   return share;
 }
+// The advertisement before the menu: a still picture and no sound, the card on.
+async function idleInSilence() {
+  const advert = await startedPage();
+  await advert.page.waitForTimeout(500);
+  await advert.page.keyboard.press('Enter');  // the intro cut short
+  await advert.page.waitForTimeout(1500);  // its sound has died away
+  const nonzero = await advert.page.evaluate(() => window.piekarnia.audio.nonzero);
+  const share = await idleShare(advert.page, 4);
+  share.sounded = (await advert.page.evaluate(() => window.piekarnia.audio.nonzero)) - nonzero;
+  await advert.context.close();
+  return share;
+}
 const idle = await idleInMenu('');
+const silent = await idleInSilence();
 const quiet = await idleInMenu('?no_sound=1');
 row('idle CPU in the menu, all browser processes', idle.all, '%', 2);
 row('idle CPU in the menu, page main thread', idle.main, '%', 2);
 row('idle CPU in the menu without sound, main thread', quiet.main, '%', 2);
+row('idle CPU in the advertisement (silence), main thread', silent.main, '%', 2);
 row('idle CPU, a page without the game, all processes', base.all, '%', '-');
 const a = idle.audio;
 note(`% of one core over ${kIdleSeconds} s, headless Chromium with --disable-gpu; the menu's music on; ` +
      `sound at ${a.rate} Hz, base/output latency ${(a.baseLatency * 1000).toFixed(1)}/${(a.outputLatency * 1000).toFixed(1)} ms, ` +
-     `${a.underruns} underruns, ${a.skipped} samples skipped since the start`);
+     `${a.underruns} underruns, ${a.skipped} samples skipped since the start; ` +
+     `the advertisement over 4 s: ${silent.sounded} non-zero samples heard`);
 
 // Key -> first sound sample: the key that ends the (silent) advertisement starts the
 // menu and its music at once; from that key event to when the first non-zero sample
@@ -178,7 +193,7 @@ for (let i = 0; i < 5; i++) {
 if (latency.length) {
   row(`key -> first sample heard, median of ${latency.length}`, median(latency), 'ms', 100);
   row(`key -> first sample heard, max of ${latency.length}`, Math.max(...latency), 'ms', 100);
-  note('the worklet keeps a 40 ms lead; the context\'s output latency is included');
+  note('the host hands the worklet 47.5 ms ahead while sound plays, 10 ms in silence; the context\'s output latency is included');
 } else {
   row('key -> first sample heard', '-', 'ms', 100);
   note('no sound after the keys');

@@ -127,3 +127,28 @@ test('settings changed in the page survive a reload; a fresh browser has the def
   assert.equal(file, kDefaultSettings);
   await fresh.context.close();
 });
+
+// While the card sounds the host hands the worklet what it plays until the host's
+// next wake (half a tick) and a margin, and no more; in silence only a short guard:
+// the music a key starts after silence is placed within that guard of where the
+// worklet plays, not behind a queue.
+test('the worklet is handed half a tick ahead while sound plays, a sound after silence comes within the guard', async () => {
+  const { page, context, errors } = await openPage(env);
+  await startGame(page);
+  await page.waitForTimeout(500);
+  await page.keyboard.press('Enter');  // the intro cut short
+  await page.waitForTimeout(1500);  // its sound has died away
+  const before = await page.evaluate(() => window.piekarnia.audio.soundAheads.length);
+  await page.keyboard.press('ArrowDown');  // the menu and its music
+  await page.waitForFunction((n) => window.piekarnia.audio.soundAheads.length > n, before, { timeout: 5000 });
+  await page.waitForTimeout(600);  // a report of the worklet's counters
+  const audio = await page.evaluate(() => window.piekarnia.audio);
+  const halfTick = (65536 / 1193180 / 2) * audio.rate;
+  assert.ok(audio.lead > halfTick && audio.lead < 2 * halfTick, `lead ${audio.lead}`);
+  assert.ok(audio.mostAhead >= halfTick, `at most ${audio.mostAhead} frames handed over ahead`);
+  for (const ahead of audio.soundAheads.slice(before)) {
+    assert.ok(ahead >= 0 && ahead <= audio.lead / 2, `a sound placed ${ahead} frames ahead (lead ${audio.lead})`);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});

@@ -20,9 +20,14 @@ namespace {
 
 constexpr const char* kScreen = "#screen";  // the canvas
 constexpr const char* kStage = "#stage";    // what goes full screen: canvas and border
-// While the card sounds the host wakes this often to hand on its samples, so that the
-// page's sound output needs only a short lead (a tick is 55 ms).
-constexpr double kAudioWakeMs = 10;
+// With sound the host wakes at every half tick to hand the worklet what it plays
+// until the next wake, and this margin for a late wake and the message's way.
+constexpr double kAudioWakeSeconds = kSecondsPerTick / 2;
+constexpr double kAudioMarginSeconds = 0.020;
+// While the ring is quiet the host wakes at the ticks and keeps the worklet only this
+// far ahead: a sound the game starts is placed there, and the host takes the lead
+// for it in the same wake.
+constexpr double kAudioGuardSeconds = kAudioMarginSeconds / 2;
 // Pictures at most this often: the browser shows them at its next refresh anyway.
 constexpr double kPresentIntervalMs = 1000.0 / 60 * 0.9;
 // In virtual time the page gets the thread back after this much work, and the last
@@ -35,10 +40,15 @@ class WebHost final : public CombinedHost {
       : virtual_time_(virtual_time),
         input_(settings.mouse),
         mouse_(settings.mouse),
-        audio_(virtual_time || !settings.sound ? 0 : page::AudioRateHz()),
         start_ms_(emscripten_get_now()),
         slice_start_ms_(start_ms_) {
-    if (!virtual_time_) Listen();
+    if (virtual_time_) return;
+    Listen();
+    if (const int rate = settings.sound ? page::AudioRateHz() : 0; rate > 0) {
+      lead_ = static_cast<size_t>(std::ceil((kAudioWakeSeconds + kAudioMarginSeconds) * rate));
+      guard_ = static_cast<size_t>(std::ceil(kAudioGuardSeconds * rate));
+      audio_ = std::make_unique<WebAudio>(rate, lead_, guard_);
+    }
   }
 
   ~WebHost() override {
@@ -70,18 +80,22 @@ class WebHost final : public CombinedHost {
       }
       return;
     }
-    const bool sounding = audio_.sounding();
-    audio_.Flush();
-    if (!pending_.empty()) return;  // input came in since the last look
     const double now_s = Seconds();
-    const double next_tick_s = (std::floor(now_s / kSecondsPerTick) + 1) * kSecondsPerTick;
-    double wait_ms = std::ceil((next_tick_s - now_s) * 1000.0);
-    if (sounding) wait_ms = std::min(wait_ms, kAudioWakeMs);
-    page::Wait(std::max(wait_ms, 1.0));
+    const bool sounding = audio_ && !audio_->quiet();
+    const double step_s = sounding ? kAudioWakeSeconds : kSecondsPerTick;
+    const double next_s = (std::floor(now_s / step_s) + 1) * step_s;
+    const double wait_ms = std::max(std::ceil((next_s - now_s) * 1000.0), 1.0);
+    // The worklet must hold what it plays until the next wake and the margin: a wake
+    // on input in between seldom hands anything over.
+    HandOverBelow(sounding ? wait_ms / 1000.0 + kAudioMarginSeconds : kAudioGuardSeconds);
+    if (!pending_.empty()) return;  // input came in since the last look
+    page::Wait(wait_ms);
   }
 
   void PollEvents(std::vector<InputEvent>& out) override {
-    audio_.Flush();
+    // Before the machine plays on: a wake that came late first catches the worklet
+    // up, so that what the game starts now is placed ahead of where it plays.
+    HandOverBelow(kAudioGuardSeconds);
     out.insert(out.end(), pending_.begin(), pending_.end());
     pending_.clear();
   }
@@ -97,7 +111,8 @@ class WebHost final : public CombinedHost {
     Show();
   }
 
-  AudioOut& audio() override { return audio_; }
+  AudioOut& audio() override { return no_audio_; }
+  PulledAudio* pulled_audio() override { return audio_.get(); }
 
   void ShowFatal(std::string_view message) override {
     const std::string text(message);
@@ -136,6 +151,20 @@ class WebHost final : public CombinedHost {
       changed = true;
     }
     return changed;
+  }
+
+  // When the worklet holds less than `seconds` past its place: hands it what it plays
+  // until the next wake and the margin (all of it at once, in one message), or while
+  // the ring is quiet up to the guard.
+  void HandOverBelow(double seconds) {
+    if (!audio_) return;
+    const uint64_t place = page::AudioPlace();
+    const auto need = static_cast<uint64_t>(seconds * audio_->rate_hz());
+    if (audio_->ring().taken() >= place + need) return;
+    const size_t ahead = audio_->period_samples();
+    const uint64_t from = audio_->Take(place, ahead, chunk_);
+    if (chunk_.empty()) return;
+    page::PushAudio(chunk_.data(), static_cast<int>(chunk_.size()), from, static_cast<int>(lead_));
   }
 
   // Hands the changed rows to the page.
@@ -230,7 +259,14 @@ class WebHost final : public CombinedHost {
   bool virtual_time_;
   WebInput input_;
   bool mouse_;
-  WebAudio audio_;
+  // Without a device (replays, no sound) the machine has no card output to write.
+  struct NoAudio final : AudioOut {
+    void Write(std::span<const int16_t>, int) override {}
+  } no_audio_;
+  std::unique_ptr<WebAudio> audio_;  // null without sound
+  size_t lead_ = 0;                  // samples taken past the worklet's place at a wake
+  size_t guard_ = 0;                 // the same while the ring is quiet
+  std::vector<int16_t> chunk_;
   double start_ms_;
   double slice_start_ms_;
   uint64_t ticks_ = 0;

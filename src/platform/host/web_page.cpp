@@ -54,8 +54,15 @@ EM_JS(int, piekarnia_page_audio_rate, (), {
   return Module.page ? Module.page.audioRate() : 0;
 });
 
-EM_JS(void, piekarnia_page_push_audio, (const int16_t* samples, int count), {
-  if (Module.page) Module.page.pushAudio(HEAP16.subarray(samples >> 1, (samples >> 1) + count));
+EM_JS(double, piekarnia_page_audio_place, (), {
+  return Module.page ? Module.page.audioPlace() : 0;
+});
+
+EM_JS(void, piekarnia_page_push_audio, (const int16_t* samples, int count, double position,
+                                        int lead), {
+  if (Module.page) {
+    Module.page.pushAudio(HEAP16.subarray(samples >> 1, (samples >> 1) + count), position, lead);
+  }
 });
 
 EM_JS(void, piekarnia_page_fatal, (const char* message), {
@@ -72,7 +79,10 @@ void Present(const uint8_t* rgba, int width, int height, int first_row, int rows
   piekarnia_page_present(rgba, width, height, first_row, rows);
 }
 int AudioRateHz() { return piekarnia_page_audio_rate(); }
-void PushAudio(const int16_t* samples, int count) { piekarnia_page_push_audio(samples, count); }
+uint64_t AudioPlace() { return static_cast<uint64_t>(piekarnia_page_audio_place()); }
+void PushAudio(const int16_t* samples, int count, uint64_t position, int lead) {
+  piekarnia_page_push_audio(samples, count, static_cast<double>(position), lead);
+}
 void ShowFatal(const char* message) { piekarnia_page_fatal(message); }
 
 }  // namespace host::page

@@ -21,8 +21,12 @@ void Present(const uint8_t* rgba, int width, int height, int first_row, int rows
 // The sample rate of the page's sound output, 0 when it has none (no AudioContext,
 // or the page was opened for a replay).
 int AudioRateHz();
-// Hands mono samples at AudioRateHz() to the page's sound output.
-void PushAudio(const int16_t* samples, int count);
+// Where the page's sound output is playing now, as a position of the samples handed
+// to it (0 until it plays).
+uint64_t AudioPlace();
+// Hands mono samples at AudioRateHz() to the page's sound output, samples[0] for
+// `position`; `lead`: how far past its place the host hands over (for the tests).
+void PushAudio(const int16_t* samples, int count, uint64_t position, int lead);
 
 // Shows a fatal error on the page.
 void ShowFatal(const char* message);
