@@ -9,7 +9,7 @@
 #include "core/assets.h"
 #include "core/check.h"
 #include "sounds/sound_clips.h"
-#include "sounds/spectrum.h"
+#include "sounds/energy_bands.h"
 #include "sounds/synth.h"
 
 namespace assets {

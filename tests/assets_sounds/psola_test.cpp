@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "sounds/spectrum.h"
+#include "sounds/energy_bands.h"
 #include "sounds/voice.h"
 
 namespace assets {

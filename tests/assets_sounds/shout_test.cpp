@@ -6,7 +6,7 @@
 
 #include "sounds/psola.h"
 #include "sounds/sound_clips.h"
-#include "sounds/spectrum.h"
+#include "sounds/energy_bands.h"
 #include "sounds/voice.h"
 
 namespace assets {

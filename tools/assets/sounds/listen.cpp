@@ -7,7 +7,7 @@
 #include <map>
 
 #include "sounds/sound_clips.h"
-#include "sounds/spectrum.h"
+#include "sounds/energy_bands.h"
 #include "sounds/synth.h"
 
 namespace assets {

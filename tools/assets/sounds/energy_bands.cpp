@@ -1,4 +1,4 @@
-#include "sounds/spectrum.h"
+#include "sounds/energy_bands.h"
 
 #include <complex>
 
