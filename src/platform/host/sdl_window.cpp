@@ -289,7 +289,10 @@ void SdlWindow::Present(const Frame& frame) {
     const SDL_Rect band{0, changed.first, frame.width, changed.last - changed.first + 1};
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(sdl_.picture, &band, &pixels, &pitch) != 0) return;
+    if (SDL_LockTexture(sdl_.picture, &band, &pixels, &pitch) != 0) {
+      shown_dac_.clear();  // not shown after all: the next picture goes whole
+      return;
+    }
     ConvertRows(frame, changed.first, changed.last, static_cast<uint32_t*>(pixels), pitch);
     SDL_UnlockTexture(sdl_.picture);
     Draw();

@@ -164,12 +164,7 @@ struct SoundBlaster::State {
   void Render(uint64_t n, host::AudioOut& to) {
     ControllerBytes bytes(dma, channel);
     if (!to.Heard()) {
-      // Pulled in the pieces a heard output takes them in.
-      while (n > 0) {
-        const size_t k = static_cast<size_t>(std::min<uint64_t>(n, kChunk));
-        n -= k;
-        SkipPlayback(playback, bytes, k);
-      }
+      SkipPlayback(playback, bytes, static_cast<size_t>(n));  // in the pieces heard output takes
       return;
     }
     const int rate_hz = static_cast<int>(std::lround(playback.rate_hz));
