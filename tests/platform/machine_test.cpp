@@ -17,6 +17,21 @@
 namespace platform_test {
 namespace {
 
+// A PNG file as 8-bit RGB, row by row; empty (width 0) when it cannot be read.
+struct RgbPicture {
+  unsigned width = 0, height = 0;
+  std::vector<uint8_t> rgb;
+};
+RgbPicture ReadPng(const std::filesystem::path& file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, file.c_str()) == 0) return {};
+  image.format = PNG_FORMAT_RGB;
+  RgbPicture picture{image.width, image.height, std::vector<uint8_t>(PNG_IMAGE_SIZE(image))};
+  if (png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr) == 0) return {};
+  return picture;
+}
+
 class MachineTest : public testing::Test {
  protected:
   MachineTest() {
@@ -209,17 +224,12 @@ TEST_F(MachineTest, ScreenshotAfterItsTickInTheDacColours) {
   EXPECT_FALSE(std::filesystem::exists(shot));
   host_.SetTicks(4);
   m.Timer();
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_NE(png_image_begin_read_from_file(&image, shot.c_str()), 0);
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
-  EXPECT_EQ(image.width, 320u);
-  EXPECT_EQ(image.height, 200u);
-  EXPECT_EQ(rgb[0], 255);
-  EXPECT_EQ(rgb[1], 32 * 255 / 63);
-  EXPECT_EQ(rgb[2], 4);
+  const RgbPicture png = ReadPng(shot);
+  ASSERT_EQ(png.width, 320u);
+  EXPECT_EQ(png.height, 200u);
+  EXPECT_EQ(png.rgb[0], 255);
+  EXPECT_EQ(png.rgb[1], 32 * 255 / 63);
+  EXPECT_EQ(png.rgb[2], 4);
 }
 
 // F12: the shown screen in its DAC colours under a time-stamped name in the
@@ -257,15 +267,10 @@ TEST_F(MachineTest, ScreenshotsAndPausesAskedForByTheWindow) {
     EXPECT_TRUE(file.filename().string().starts_with("piekarnia-")) << file;
     EXPECT_EQ(file.extension(), ".png");
     EXPECT_NE(said.find("screenshot saved to " + file.string()), std::string::npos) << said;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_NE(png_image_begin_read_from_file(&image, file.c_str()), 0);
-    image.format = PNG_FORMAT_RGB;
-    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-    ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
-    EXPECT_EQ(image.width, 320u);
-    EXPECT_EQ(rgb[0], 255);
-    EXPECT_EQ(rgb[2], 21 * 255 / 63);
+    const RgbPicture png = ReadPng(file);
+    ASSERT_EQ(png.width, 320u);
+    EXPECT_EQ(png.rgb[0], 255);
+    EXPECT_EQ(png.rgb[2], 21 * 255 / 63);
   }
   machine_.reset();
   const std::string trace = support::ReadFile(*options_.trace);
@@ -414,15 +419,11 @@ TEST_F(MachineTest, PrintedMessagesShowOnTheScreenLineByLine) {
   EXPECT_GT(glyph(8), 10);
   EXPECT_EQ(glyph(16), 0);
   while (m.ticks() < 2) m.Timer();
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  ASSERT_NE(png_image_begin_read_from_file(&image, shot.c_str()), 0);
-  image.format = PNG_FORMAT_RGB;
-  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-  ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+  const RgbPicture png = ReadPng(shot);
+  ASSERT_EQ(png.width, 320u);
   int white = 0;
   for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) white += rgb[3 * (static_cast<size_t>(y) * 320 + x)] > 200;
+    for (int x = 0; x < 8; ++x) white += png.rgb[3 * (static_cast<size_t>(y) * 320 + x)] > 200;
   EXPECT_EQ(white, glyph(0));
 }
 

@@ -11,36 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "dummy_display.h"
 #include "platform/host/host_error.h"
 #include "platform/host/pull_ring.h"
 
 namespace host {
 namespace {
 
-class SdlHostTest : public ::testing::Test {
+class SdlHostTest : public DummyDisplayTest {
  protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
-
-  std::unique_ptr<Host> Open(const HostSettings& settings = {}) {
-    try {
-      return MakeSdlHost(settings);
-    } catch (const HostError& e) {
-      ADD_FAILURE() << e.what();
-      return nullptr;
-    }
-  }
-
-  // The host's window: the test looks at it from outside, as a user would.
-  static SDL_Window* TheWindow() {
-    for (Uint32 id = 1; id < 1000; ++id) {
-      if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
-    }
-    return nullptr;
-  }
-
   static uint32_t PixelAt(int x, int y) {
     SDL_Renderer* renderer = SDL_GetRenderer(TheWindow());
     if (renderer == nullptr) {  // the host draws into the window's surface

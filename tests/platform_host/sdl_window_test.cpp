@@ -8,35 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "dummy_display.h"
 #include "platform/host/host_error.h"
 #include "platform/host/sdl_host.h"
 
 namespace host {
 namespace {
 
-class SdlWindowTest : public ::testing::Test {
+class SdlWindowTest : public DummyDisplayTest {
  protected:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
-
-  static std::unique_ptr<Host> Open(const HostSettings& settings) {
-    try {
-      return MakeSdlHost(settings);
-    } catch (const HostError& e) {
-      ADD_FAILURE() << e.what();
-      return nullptr;
-    }
-  }
-
-  static SDL_Window* TheWindow() {
-    for (Uint32 id = 1; id < 1000; ++id) {
-      if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
-    }
-    return nullptr;
-  }
-
   // One row of the window's surface as 0xRRGGBB.
   static std::vector<uint32_t> Row(int y) {
     SDL_Surface* surface = SDL_GetWindowSurface(TheWindow());
